@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "audio/Output.h"
+
+namespace audio {
+
+// An output without a device: mixing happens only when the caller advances it,
+// so playback time follows the caller's clock exactly (headless runs, tests).
+class NullOutput : public Output {
+public:
+    bool start(Source& source) override;
+    void setPaused(bool paused) override;
+
+    // Mixes the next `frames` frames into samples(); while paused (or before
+    // start) they are silence and no playback moves on.
+    void advance(int frames);
+    // Advances by a span of time in seconds. The fraction of a frame left over
+    // is carried to the next call, so many short steps mix as many frames as
+    // one long step of the same total.
+    void advanceTime(double seconds);
+    // The interleaved stereo samples of the last advance (two per frame).
+    const std::vector<int16_t>& samples() const { return _samples; }
+
+private:
+    Source* _source = nullptr;
+    bool _paused = false;
+    double _carry = 0.0;
+    std::vector<int16_t> _samples;
+};
+
+}  // namespace audio

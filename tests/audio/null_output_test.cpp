@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "SpeakerRig.h"
+
+namespace {
+
+using audiotest::Rig;
+
+TEST(NullOutput, ShortTimeStepsAddUpToWholeFrames) {
+    Rig rig;
+    audio::Sound* sound = rig.constant(1000, audio::kSampleRate);
+    const audio::Channel channel = rig.speaker->play(sound);
+    size_t frames = 0;
+    for (int step = 0; step < 60; ++step) {
+        rig.out->advanceTime(1.0 / 60.0);
+        frames += rig.out->samples().size() / 2;
+        if (step < 59) {
+            ASSERT_TRUE(channel.isPlaying()) << "step " << step;
+        }
+    }
+    // 60 steps of 367.5 frames make one second, the sound's length.
+    EXPECT_EQ(frames, static_cast<size_t>(audio::kSampleRate));
+    EXPECT_FALSE(channel.isPlaying());
+
+    rig.out->advanceTime(-1.0);
+    EXPECT_TRUE(rig.out->samples().empty());
+}
+
+}  // namespace
