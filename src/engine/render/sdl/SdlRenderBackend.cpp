@@ -1,0 +1,168 @@
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+
+namespace engine {
+
+// The engine's vertex is laid out as SDL's, so batches go to SDL unconverted.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
+static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position), "Vertex position");
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "Vertex colour");
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord), "Vertex texture coordinates");
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window) {
+    if (!window) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, false));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, false));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool ownsSurface)
+    : _renderer(renderer), _surface(surface), _ownsSurface(ownsSurface) {
+    // Untextured triangles (colour layers) blend by their alpha as textured ones do.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    destroyAllTextures();
+    SDL_DestroyRenderer(_renderer);
+    if (_ownsSurface) SDL_FreeSurface(_surface);
+}
+
+int SdlRenderBackend::pixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::pixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderBackend::clear(const Color4B& color) {
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer);
+}
+
+namespace {
+
+// True when a horizontal edge of the triangle keeps one u: its picture is
+// turned a quarter against the screen.
+bool isQuarterTurned(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Vertex* corners[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& p = *corners[i];
+        const Vertex& q = *corners[(i + 1) % 3];
+        if (p.y == q.y && p.x != q.x) return p.u == q.u && p.v != q.v;
+    }
+    return false;
+}
+
+}  // namespace
+
+// SDL's software renderer draws two consecutive triangles that make an
+// axis-aligned rectangle as a blit, which cannot turn the picture a quarter
+// (atlas frames stored rotated). Such triangles are followed by an empty one
+// so that they are rasterised as triangles.
+const int* SdlRenderBackend::separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices,
+                                                             int& indexCount) {
+    const int triangles = indexCount / 3;
+    int first = 0;
+    while (first < triangles && !isQuarterTurned(vertices[indices[first * 3]], vertices[indices[first * 3 + 1]],
+                                                 vertices[indices[first * 3 + 2]])) {
+        ++first;
+    }
+    if (first == triangles) return indices;
+    _separated.assign(indices, indices + first * 3);
+    for (int t = first; t < triangles; ++t) {
+        const int* tri = indices + t * 3;
+        _separated.insert(_separated.end(), tri, tri + 3);
+        if (isQuarterTurned(vertices[tri[0]], vertices[tri[1]], vertices[tri[2]])) {
+            _separated.insert(_separated.end(), {tri[0], tri[0], tri[0]});
+        }
+    }
+    indexCount = static_cast<int>(_separated.size());
+    return _separated.data();
+}
+
+void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+    if (_software && texture && indices) indices = separateQuarterTurnedRectangles(vertices, indices, indexCount);
+    SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
+                       vertexCount, indices, indexCount);
+}
+
+void SdlRenderBackend::present() {
+    if (!_surface && _keepsFrames) _keptFrame = readTarget();
+    SDL_RenderPresent(_renderer);
+}
+
+std::vector<uint8_t> SdlRenderBackend::readPixels() const { return _surface ? readTarget() : _keptFrame; }
+
+std::vector<uint8_t> SdlRenderBackend::readTarget() const {
+    const int w = pixelWidth();
+    const int h = pixelHeight();
+    if (w <= 0 || h <= 0) return {};
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return {};
+    return pixels;
+}
+
+TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    _textures.insert(texture);
+    return texture;
+}
+
+TextureHandle SdlRenderBackend::createRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    _textures.insert(texture);
+    return texture;
+}
+
+bool SdlRenderBackend::setRenderTarget(TextureHandle target) {
+    if (target && !_textures.count(static_cast<SDL_Texture*>(target))) return false;
+    return SDL_SetRenderTarget(_renderer, static_cast<SDL_Texture*>(target)) == 0;
+}
+
+void SdlRenderBackend::destroyTexture(TextureHandle texture) {
+    auto it = _textures.find(static_cast<SDL_Texture*>(texture));
+    if (it == _textures.end()) return;
+    SDL_DestroyTexture(*it);
+    _textures.erase(it);
+}
+
+void SdlRenderBackend::destroyAllTextures() {
+    for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);
+    _textures.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+#include <unordered_set>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// The backend over an SDL_Renderer, drawing with SDL_RenderGeometry either
+// into a window or, with SDL's software renderer, into a surface.
+class SdlRenderBackend : public RenderBackend {
+public:
+    // Draws into a window (not owned; it must outlive the backend). Null when
+    // no renderer can be made for it.
+    static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
+    // Draws into a surface with the software renderer; the surface is not
+    // owned and must outlive the backend. Needs no display. Null on failure.
+    static std::unique_ptr<SdlRenderBackend> createForSurface(SDL_Surface* surface);
+    ~SdlRenderBackend() override;
+
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    void clear(const Color4B& color) override;
+    void drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) override;
+    void present() override;
+    // From a surface: what it holds. From a window: the copy kept at the last
+    // present, which is only taken while setKeepsFrames(true) is on.
+    std::vector<uint8_t> readPixels() const override;
+    TextureHandle createTexture(int width, int height, const uint8_t* rgba) override;
+    void destroyTexture(TextureHandle texture) override;
+    TextureHandle createRenderTarget(int width, int height) override;
+    bool setRenderTarget(TextureHandle target) override;
+
+    // Window only: copy every frame as it is presented so that readPixels and
+    // screenshots can return it (a read-back per frame; off by default).
+    void setKeepsFrames(bool keep) { _keepsFrames = keep; }
+
+    // The SDL renderer, for code that draws beside the engine (benchmarks, hosts).
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+    // The surface drawn into, or null for a window.
+    SDL_Surface* targetSurface() const { return _surface; }
+
+protected:
+    // Takes over the renderer; frees the surface too when ownsSurface.
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool ownsSurface);
+    void destroyAllTextures() override;
+
+private:
+    std::vector<uint8_t> readTarget() const;
+    const int* separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int& indexCount);
+
+    SDL_Renderer* _renderer;
+    bool _software = false;
+    // Indices rewritten by separateQuarterTurnedRectangles, kept to avoid reallocating.
+    std::vector<int> _separated;
+    SDL_Surface* _surface;
+    bool _ownsSurface;
+    bool _keepsFrames = false;
+    std::vector<uint8_t> _keptFrame;
+    std::unordered_set<SDL_Texture*> _textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/texture/Image.h"
+
+#include "engine/platform/FileUtils.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// PNG and JPEG decoders are loaded once; IMG_Load also works without this,
+// but loading them up front keeps the first decode from paying for it.
+void initDecoders() {
+    static bool initialised = false;
+    if (initialised) return;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    initialised = true;
+}
+
+bool endsWithNoCase(const std::string& text, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    return text.size() >= n && SDL_strcasecmp(text.c_str() + text.size() - n, suffix) == 0;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+bool Image::initWithFile(const std::string& fullPath) {
+    _width = _height = 0;
+    _pixels.clear();
+    if (endsWithNoCase(fullPath, ".pvr") || endsWithNoCase(fullPath, ".pvr.ccz")) return false;
+    unsigned long size = 0;
+    unsigned char* data = FileUtils::getInstance()->getFileData(fullPath.c_str(), "rb", &size);
+    if (!data) return false;
+    const bool ok = initWithEncodedData(data, size);
+    delete[] data;
+    return ok;
+}
+
+bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
+    _width = _height = 0;
+    _pixels.clear();
+    if (!data || size == 0) return false;
+    initDecoders();
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!stream) return false;
+    SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    if (!decoded) return false;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) return false;
+    _width = rgba->w;
+    _height = rgba->h;
+    _pixels.resize(static_cast<size_t>(_width) * _height * 4);
+    const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < _height; ++y) {
+        std::memcpy(&_pixels[static_cast<size_t>(y) * _width * 4], rows + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(_width) * 4);
+    }
+    SDL_UnlockSurface(rgba.get());
+    return true;
+}
+
+bool Image::initWithRgba(int width, int height, const uint8_t* rgba) {
+    _width = _height = 0;
+    _pixels.clear();
+    if (width <= 0 || height <= 0 || !rgba) return false;
+    _width = width;
+    _height = height;
+    _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    return true;
+}
+
+bool Image::savePng(const std::string& path, int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return false;
+    initDecoders();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return false;
+    return IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/texture/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/render/GraphicsFixture.h"
+#include "engine/texture/Image.h"
+#include "engine/texture/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using graphicstest::GraphicsTest;
+using graphicstest::Picture;
+
+using TextureCacheTest = GraphicsTest;
+
+TEST_F(TextureCacheTest, SharesATextureByItsFullPath) {
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* first = cache->addImage("atlas.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache->addImage("/atlas.png"), first);
+    EXPECT_EQ(cache->addImage(_package + "atlas.png"), first);
+    EXPECT_EQ(cache->textureForKey("atlas.png"), first);
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_EQ(first->getPixelsWide(), 64);
+    EXPECT_EQ(first->getPixelsHigh(), 32);
+}
+
+TEST_F(TextureCacheTest, PurgesOnlyTexturesNobodyElseHolds) {
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* kept = cache->addImage("atlas.png");
+    Texture2D* dropped = cache->addImage("font.png");
+    ASSERT_TRUE(kept && dropped);
+    kept->retain();
+
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("atlas.png"), kept);
+    EXPECT_EQ(cache->textureForKey("font.png"), nullptr);
+
+    cache->removeTextureForKey("atlas.png");
+    EXPECT_EQ(cache->size(), 0u);
+    EXPECT_EQ(kept->retainCount(), 1u);
+    kept->release();
+}
+
+TEST_F(TextureCacheTest, FailsCleanlyOnWhatItCannotDecode) {
+    // A real PNG under a .pvr name is refused as well: the container is not supported.
+    Picture(2, 2).savePng(_package + "atlas-copy.pvr");
+    testsupport::writeFile(_package + "text.png", "not a picture");
+    TextureCache* cache = TextureCache::getInstance();
+    for (const char* path : {"missing.png", "atlas-copy.pvr", "text.png", ""}) {
+        EXPECT_EQ(cache->addImage(path), nullptr) << path;
+    }
+    EXPECT_EQ(cache->size(), 0u);
+}
+
+TEST_F(TextureCacheTest, SizesInPointsFollowTheContentScaleFactorAtLoad) {
+    Director::getInstance()->setContentScaleFactor(2.0f);
+    Texture2D* texture = TextureCache::getInstance()->addImage("atlas.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSizeInPixels(), Size(64, 32));
+    EXPECT_EQ(texture->getContentSize(), Size(32, 16));
+    // The factor is the one at load: changing it later does not resize the texture.
+    Director::getInstance()->setContentScaleFactor(1.0f);
+    EXPECT_EQ(texture->getContentSize(), Size(32, 16));
+}
+
+TEST_F(TextureCacheTest, PixelFormatsKeepOnlyTheirBits) {
+    struct Case {
+        Texture2D::PixelFormat format;
+        Color4B expected;
+    };
+    // (200, 100, 50, 128) kept in each format, expanded back to 8 bits a channel.
+    const Case cases[] = {
+        {Texture2D::kPixelFormatRGBA8888, {200, 100, 50, 128}},
+        {Texture2D::kPixelFormatRGB888, {200, 100, 50, 255}},
+        {Texture2D::kPixelFormatRGB565, {206, 101, 49, 255}},
+        {Texture2D::kPixelFormatRGBA4444, {204, 102, 51, 136}},
+    };
+    for (const Case& c : cases) {
+        Texture2D::setDefaultAlphaPixelFormat(c.format);
+        Texture2D* texture =
+            Picture(1, 1).fill(0, 0, 1, 1, {200, 100, 50, 128}).texture("format" + std::to_string(c.format));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelFormat(), c.format);
+        const std::vector<uint8_t>& p = texture->getPixels();
+        EXPECT_EQ(Color4B(p[0], p[1], p[2], p[3]), c.expected) << "format " << c.format;
+    }
+}
+
+TEST_F(TextureCacheTest, LoadsAFileUnderTheDefaultFormat) {
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::kPixelFormatRGB565);
+    Picture(1, 1).fill(0, 0, 1, 1, {200, 100, 50, 128}).savePng(_package + "odd.png");
+    Texture2D* texture = TextureCache::getInstance()->addImage("odd.png");
+    ASSERT_NE(texture, nullptr);
+    const std::vector<uint8_t>& p = texture->getPixels();
+    EXPECT_EQ(Color4B(p[0], p[1], p[2], p[3]), Color4B(206, 101, 49, 255));
+}
+
+}  // namespace
