@@ -1,0 +1,123 @@
+#include "engine/platform/FileUtils.h"
+
+#include "engine/platform/Application.h"
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string withTrailingSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+// mkdir -p; failures show up later as unreadable or unwritable files.
+void makeDirectories(const std::string& dir) {
+    for (size_t i = 1; i <= dir.size(); ++i) {
+        if (i == dir.size() || dir[i] == '/') {
+            const std::string prefix = dir.substr(0, i);
+            if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return;
+        }
+    }
+}
+
+std::string defaultWritablePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withTrailingSlash(xdg) + "fizzlecrate/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return withTrailingSlash(home) + ".local/share/fizzlecrate/";
+    return "/tmp/fizzlecrate/";
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils() = default;
+
+void FileUtils::setPackageRoot(const std::string& dir) { _packageRoot = withTrailingSlash(dir); }
+
+void FileUtils::setResourceDirectory(const std::string& dir) {
+    _resourceDirectory = dir;
+    while (!_resourceDirectory.empty() && _resourceDirectory.back() == '/') _resourceDirectory.pop_back();
+}
+
+std::string FileUtils::fullPathFromRelativePath(const std::string& path) const {
+    size_t start = 0;
+    while (start < path.size() && path[start] == '/') ++start;
+    const std::string relative = path.substr(start);
+
+    if (!_resourceDirectory.empty()) {
+        const std::string candidate = _packageRoot + _resourceDirectory + "/" + relative;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    const std::string atRoot = _packageRoot + relative;
+    if (isRegularFile(atRoot)) return atRoot;
+    if (start > 0 && isRegularFile(path)) return path;
+    return _resourceDirectory.empty() ? atRoot : _packageRoot + _resourceDirectory + "/" + relative;
+}
+
+std::string FileUtils::fullPathFromRelativeFile(const std::string& filename, const std::string& relativeFile) const {
+    const size_t slash = relativeFile.find_last_of('/');
+    if (slash == std::string::npos) return filename;
+    return relativeFile.substr(0, slash + 1) + filename;
+}
+
+unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsigned long* size) const {
+    if (size) *size = 0;
+    if (!path || !mode) return nullptr;
+
+    // Package files first, as for every other look-up; a path that only exists
+    // relative to the working directory is not the package's file.
+    const std::string resolved = fullPathFromRelativePath(path);
+    FILE* file = isRegularFile(resolved) ? std::fopen(resolved.c_str(), mode) : nullptr;
+    if (!file) {
+        if (_popupNotify)
+            Application::getInstance()->messageBox(("Get data from file(" + std::string(path) + ") failed!").c_str(),
+                                                   "Notification");
+        return nullptr;
+    }
+    unsigned char* data = nullptr;
+    unsigned long length = 0;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        if (end > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+            data = new unsigned char[static_cast<size_t>(end)];
+            length = static_cast<unsigned long>(std::fread(data, 1, static_cast<size_t>(end), file));
+        }
+    }
+    std::fclose(file);
+    if (length == 0) {
+        delete[] data;
+        return nullptr;
+    }
+    if (size) *size = length;
+    return data;
+}
+
+unsigned char* FileUtils::getFileDataFromZip(const char*, const char*, unsigned long* size) const {
+    if (size) *size = 0;
+    return nullptr;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { _writablePath = withTrailingSlash(dir); }
+
+std::string FileUtils::getWritablePath() const {
+    const std::string dir = _writablePath.empty() ? defaultWritablePath() : _writablePath;
+    makeDirectories(dir);
+    return dir;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Where the game's files live: the application package (a folder), the
+// device-class resource directory inside it that is searched first, and the
+// writable directory of the application.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // The package folder; stored with a trailing "/".
+    void setPackageRoot(const std::string& dir);
+    const std::string& getPackageRoot() const { return _packageRoot; }
+
+    // Subfolder of the package searched before its root ("iphone", "ipad"); empty for none.
+    void setResourceDirectory(const std::string& dir);
+    const std::string& getResourceDirectory() const { return _resourceDirectory; }
+
+    // Full path of a package file. A leading "/" is ignored; the resource directory
+    // is tried before the package root. An absolute path that names an existing
+    // file outside the package is returned unchanged. When nothing exists the
+    // path in the resource directory (or the root, without one) is returned.
+    std::string fullPathFromRelativePath(const std::string& path) const;
+    // The path of `filename` in the folder that holds `relativeFile`.
+    std::string fullPathFromRelativeFile(const std::string& filename, const std::string& relativeFile) const;
+
+    // Reads a whole file, resolved as fullPathFromRelativePath does. Returns a new
+    // array (free it with delete[]) and stores its size, or returns null and
+    // stores 0 when the file is missing or unreadable. The mode is fopen's.
+    unsigned char* getFileData(const char* path, const char* mode, unsigned long* size) const;
+    // Reads a file from inside a package archive. The package is a folder, so
+    // this always returns null with size 0.
+    unsigned char* getFileDataFromZip(const char* archive, const char* name, unsigned long* size) const;
+
+    // The writable directory; always ends with "/" and is created on first use.
+    void setWritablePath(const std::string& dir);
+    std::string getWritablePath() const;
+
+    // Whether a missing file is reported in a message box.
+    void setPopupNotify(bool notify) { _popupNotify = notify; }
+    bool isPopupNotify() const { return _popupNotify; }
+
+private:
+    FileUtils();
+
+    std::string _packageRoot;
+    std::string _resourceDirectory;
+    std::string _writablePath;
+    bool _popupNotify = true;
+};
+
+}  // namespace engine

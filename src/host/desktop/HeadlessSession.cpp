@@ -1,0 +1,54 @@
+#include "host/desktop/HeadlessSession.h"
+
+#include <cstdio>
+
+#include "host/desktop/Startup.h"
+#include "host/runner/HeadlessRunner.h"
+
+namespace host {
+
+namespace {
+
+// "<dir>screenshot-04s.png" for the frame that ends the fourth second.
+std::string snapshotPath(const std::string& dir, unsigned long framesDone, float frameTime) {
+    const long seconds = static_cast<long>(static_cast<double>(framesDone) * frameTime + 0.5);
+    char name[64];
+    std::snprintf(name, sizeof(name), "screenshot-%02lds.png", seconds);
+    return dir + name;
+}
+
+}  // namespace
+
+int runHeadless(const Options& options, const TouchScript* script, SessionRecorder* recorder,
+                const HeadlessPlan& plan) {
+    const float frameTime = static_cast<float>(options.frameTime);
+    HeadlessRunner runner(options.width, options.height, frameTime);
+    if (!runner.isReady()) {
+        std::fprintf(stderr, "fizzlecrate: cannot create the %dx%d drawing surface\n", options.width, options.height);
+        return 1;
+    }
+    runner.getLoop().setScript(script);
+    runner.getLoop().setRecorder(recorder);
+    if (!launchApplication()) {
+        std::fprintf(stderr, "fizzlecrate: the application did not launch\n");
+        return 1;
+    }
+    int status = 0;
+    runner.run(plan.frames, [&](unsigned long done) {
+        if (plan.snapshotEvery == 0 || done % plan.snapshotEvery != 0) return;
+        const std::string path = snapshotPath(plan.snapshotDir, done, frameTime);
+        if (runner.screenshot(path)) {
+            std::printf("fizzlecrate: wrote %s\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "fizzlecrate: cannot write %s\n", path.c_str());
+            status = 1;
+        }
+    });
+    if (!options.screenshotPath.empty() && !runner.screenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "fizzlecrate: cannot write the screenshot %s\n", options.screenshotPath.c_str());
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// What the command line of fizzlecrate asks for.
+struct Options {
+    int width = 640;
+    int height = 960;
+    std::string language;    // two-letter code; empty = from the locale
+    std::string dataDir;     // writable directory; empty = the user's data directory
+    std::string packageDir;  // empty = found beside the executable or in the source tree
+    bool headless = false;
+    long frames = -1;  // frames to run; -1 = until the window closes (headless: the script's length, else 1)
+    double frameTime = 1.0 / 60.0;
+    std::string scriptPath;
+    std::string recordPath;
+    std::string screenshotPath;
+    bool help = false;
+};
+
+// Reads argv into options. Returns false with a message for people when an
+// option is unknown, lacks its value or has a bad one.
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The --help text.
+std::string optionsUsage(const std::string& programName);
+
+}  // namespace host

@@ -1,0 +1,87 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/platform/FileUtils.h"
+#include "host/desktop/HeadlessSession.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/Startup.h"
+#include "host/desktop/WindowSession.h"
+#include "host/runner/SessionRecorder.h"
+#include "host/runner/TouchScript.h"
+
+namespace {
+
+// Without a display: ten seconds of game time, a screenshot every two.
+constexpr double kFallbackSeconds = 10.0;
+constexpr double kFallbackSnapshotSeconds = 2.0;
+
+unsigned long framesFor(double seconds, double frameTime) {
+    return std::max(1UL, static_cast<unsigned long>(seconds / frameTime + 0.5));
+}
+
+int finish(int status, const host::Options& options, const host::SessionRecorder* recorder) {
+    if (recorder && !recorder->save(options.recordPath)) {
+        std::fprintf(stderr, "fizzlecrate: cannot write the recording %s\n", options.recordPath.c_str());
+        status = status == 0 ? 1 : status;
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::Options options;
+    std::string error;
+    if (!host::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "fizzlecrate: %s\n%s", error.c_str(), host::optionsUsage("fizzlecrate").c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(host::optionsUsage("fizzlecrate").c_str(), stdout);
+        return 0;
+    }
+
+    host::TouchScript script;
+    const bool scripted = !options.scriptPath.empty();
+    if (scripted && !script.loadFile(options.scriptPath)) {
+        std::fprintf(stderr, "fizzlecrate: bad script %s:\n%s", options.scriptPath.c_str(),
+                     script.describeErrors().c_str());
+        return 1;
+    }
+    host::configureEngine(options);
+    std::unique_ptr<host::SessionRecorder> recorder;
+    if (!options.recordPath.empty()) {
+        recorder = std::make_unique<host::SessionRecorder>(options.width, options.height,
+                                                           static_cast<float>(options.frameTime));
+    }
+
+    host::HeadlessPlan plan;
+    // A headless run covers its script unless told how long to run.
+    plan.frames =
+        options.frames >= 0 ? static_cast<unsigned long>(options.frames) : (scripted ? script.getLastFrame() + 1 : 1);
+    if (!options.headless) {
+        std::string reason;
+        const host::WindowOutcome outcome =
+            host::runWindow(options, scripted ? &script : nullptr, recorder.get(), reason);
+        if (outcome == host::WindowOutcome::Finished) return finish(0, options, recorder.get());
+        if (outcome == host::WindowOutcome::Failed) {
+            std::fprintf(stderr, "fizzlecrate: %s\n", reason.c_str());
+            return finish(1, options, recorder.get());
+        }
+        plan.frames = options.frames >= 0 ? static_cast<unsigned long>(options.frames)
+                                          : framesFor(kFallbackSeconds, options.frameTime);
+        plan.snapshotEvery = framesFor(kFallbackSnapshotSeconds, options.frameTime);
+        plan.snapshotDir = engine::FileUtils::getInstance()->getWritablePath();
+        std::fprintf(stderr,
+                     "fizzlecrate: no window can be opened (%s); running headless for %lu frames, "
+                     "screenshots every %lu frames go to %s\n",
+                     reason.c_str(), plan.frames, plan.snapshotEvery, plan.snapshotDir.c_str());
+    }
+    const int status = host::runHeadless(options, scripted ? &script : nullptr, recorder.get(), plan);
+    return finish(status, options, recorder.get());
+}

@@ -1,0 +1,35 @@
+#include "host/runner/HeadlessRunner.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/headless/HeadlessRenderBackend.h"
+
+namespace host {
+
+HeadlessRunner::HeadlessRunner(int width, int height, float frameTime) : _loop(width, height, frameTime) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setWindowSize(width, height);
+    _backend = engine::HeadlessRenderBackend::create(width, height);
+    if (_backend) _renderer = std::make_unique<engine::Renderer>(_backend.get());
+    director->setRenderer(_renderer.get());
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRenderer() == _renderer.get()) director->setRenderer(nullptr);
+}
+
+unsigned long HeadlessRunner::run(unsigned long frames, const std::function<void(unsigned long)>& afterFrame) {
+    engine::Director* director = engine::Director::getInstance();
+    unsigned long done = 0;
+    while (done < frames && !director->isEnded()) {
+        _loop.runFrame();
+        ++done;
+        if (afterFrame) afterFrame(done);
+    }
+    return done;
+}
+
+bool HeadlessRunner::screenshot(const std::string& path) const { return _renderer && _renderer->screenshot(path); }
+
+}  // namespace host

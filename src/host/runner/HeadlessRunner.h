@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/runner/FrameLoop.h"
+
+namespace engine {
+class HeadlessRenderBackend;
+class Renderer;
+}  // namespace engine
+
+namespace host {
+
+// Runs the engine without a window: frames are drawn into a software surface
+// with a fixed frame time, touches come from a script, and the last frame can
+// be saved as PNG. While it exists, it is the director's renderer and sets the
+// director's window size. The desktop player, the tests and the benchmarks use it.
+class HeadlessRunner {
+public:
+    // A runner for a width x height window; check isReady().
+    HeadlessRunner(int width, int height, float frameTime = 1.0f / 60.0f);
+    ~HeadlessRunner();
+
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // False when the drawing surface could not be made (nothing is drawn then).
+    bool isReady() const { return _renderer != nullptr; }
+    engine::Renderer* getRenderer() const { return _renderer.get(); }
+    // The frame loop, for scripts, recording and direct touches.
+    FrameLoop& getLoop() { return _loop; }
+
+    // Runs up to `frames` frames (fewer when the director is ended), calling
+    // afterFrame with the number of frames done after each. Returns the frames run.
+    unsigned long run(unsigned long frames, const std::function<void(unsigned long framesDone)>& afterFrame = {});
+    // Writes the last drawn frame as PNG; false on failure.
+    bool screenshot(const std::string& path) const;
+
+private:
+    std::unique_ptr<engine::HeadlessRenderBackend> _backend;
+    std::unique_ptr<engine::Renderer> _renderer;
+    FrameLoop _loop;
+};
+
+}  // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// The application package folder for a program in `executableDir`: the first
+// of <executableDir>/package and <executableDir>/../package that exists, else
+// the source tree's package folder this library was built from.
+std::string findPackageDir(const std::string& executableDir);
+
+}  // namespace host
