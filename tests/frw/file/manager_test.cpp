@@ -1,0 +1,113 @@
+#include "frw/file/manager.h"
+#include "support/FileSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using frw::file::StreamFile;
+using testsupport::FileSandbox;
+using testsupport::writeFile;
+
+class FileManagerTest : public ::testing::Test {
+protected:
+    // The content of `name` as the manager reads it, or "<null>".
+    std::string read(const char* name) {
+        StreamFile* s = sandbox.manager()->open(name, "rb", nullptr, 0x4000);
+        if (!s) return "<null>";
+        const std::string text(reinterpret_cast<const char*>(s->buffer()), static_cast<size_t>(s->length()));
+        sandbox.manager()->close(s);
+        return text;
+    }
+    void write(const char* name, const std::string& text, int capacity = 0x4000) {
+        StreamFile* s = sandbox.manager()->open(name, "wb", nullptr, capacity);
+        s->write_buffer(text.data(), static_cast<int>(text.size()));
+        sandbox.manager()->close(s);
+    }
+
+    FileSandbox sandbox;
+};
+
+TEST_F(FileManagerTest, ReadsThePackageBeforeTheWritableDirectory) {
+    struct Case {
+        const char* where;
+        const char* package;         // content placed in the package, null for none
+        const char* resourceFolder;  // in the package's "ipad" folder
+        const char* writable;        // in the writable directory
+        const char* fallback;        // in the package under "Resources/ipad/"
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"package and writable", "package", nullptr, "writable", nullptr, "package"},
+        {"resource folder first", "package", "ipad", nullptr, nullptr, "ipad"},
+        {"writable only", nullptr, nullptr, "writable", nullptr, "writable"},
+        {"writable before Resources/", nullptr, nullptr, "writable", "resources", "writable"},
+        {"Resources/ last", nullptr, nullptr, nullptr, "resources", "resources"},
+        {"nowhere", nullptr, nullptr, nullptr, nullptr, "<null>"},
+        {"empty everywhere", "", nullptr, "", nullptr, "<null>"},
+    };
+    sandbox.manager()->setResourceDirectory("ipad");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "file" + std::to_string(n++) + ".txt";
+        if (c.package) writeFile(sandbox.package() + name, c.package);
+        if (c.resourceFolder) writeFile(sandbox.package() + "ipad/" + name, c.resourceFolder);
+        if (c.writable) writeFile(sandbox.writable() + name, c.writable);
+        if (c.fallback) writeFile(sandbox.package() + "Resources/ipad/" + name, c.fallback);
+        EXPECT_EQ(read(name.c_str()), c.expected) << c.where;
+    }
+}
+
+TEST_F(FileManagerTest, AWriteStreamReachesTheDiskOnlyAtClose) {
+    StreamFile* s = sandbox.manager()->open("finish", "wb", nullptr, 0x4000);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->path(), sandbox.writable() + "finish");
+    s->write_byte(1);
+    EXPECT_FALSE(std::filesystem::exists(s->path()));
+    sandbox.manager()->close(s);
+    EXPECT_EQ(FileSandbox::contents(sandbox.writable() + "finish"), std::string(1, '\1'));
+}
+
+TEST_F(FileManagerTest, AWriteStreamClosedWithoutWritesMakesAnEmptyFile) {
+    sandbox.manager()->close(sandbox.manager()->open("reviewdone", "wb", nullptr, 0x4000));
+    EXPECT_TRUE(std::filesystem::is_regular_file(sandbox.writable() + "reviewdone"));
+    EXPECT_EQ(FileSandbox::contents(sandbox.writable() + "reviewdone"), "");
+    EXPECT_EQ(read("reviewdone"), "<null>");  // and an empty file opens as null
+}
+
+TEST_F(FileManagerTest, ALeftoverTemporaryFileIsIgnoredAndReplaced) {
+    writeFile(sandbox.writable() + "reviewcounter.new", "torn");
+    EXPECT_EQ(read("reviewcounter"), "<null>");
+    writeFile(sandbox.writable() + "reviewcounter", "old");
+    EXPECT_EQ(read("reviewcounter"), "old");
+
+    write("reviewcounter", "new");
+    EXPECT_EQ(read("reviewcounter"), "new");
+    EXPECT_FALSE(std::filesystem::exists(sandbox.writable() + "reviewcounter.new"));
+}
+
+TEST_F(FileManagerTest, AFailedWriteKeepsTheOldFileSilently) {
+    // The target is a folder: the rename fails.
+    std::filesystem::create_directory(sandbox.writable() + "leaderboardsafe");
+    write("leaderboardsafe", "data");
+    EXPECT_TRUE(std::filesystem::is_directory(sandbox.writable() + "leaderboardsafe"));
+    EXPECT_FALSE(std::filesystem::exists(sandbox.writable() + "leaderboardsafe.new"));
+
+    // More than the capacity: the record would be cut short, so nothing is written.
+    writeFile(sandbox.writable() + "achievemetssafe", "old");
+    write("achievemetssafe", "too long", 4);
+    EXPECT_EQ(FileSandbox::contents(sandbox.writable() + "achievemetssafe"), "old");
+}
+
+TEST_F(FileManagerTest, NullArgumentsAreRefused) {
+    EXPECT_EQ(sandbox.manager()->open(nullptr, "rb", nullptr, 0x4000), nullptr);
+    EXPECT_EQ(sandbox.manager()->open("x", nullptr, nullptr, 0x4000), nullptr);
+    EXPECT_EQ(sandbox.manager()->openMemory(nullptr, 4), nullptr);
+    EXPECT_EQ(sandbox.manager()->openMemory("x", 0), nullptr);
+    sandbox.manager()->close(nullptr);
+}
+
+}  // namespace
