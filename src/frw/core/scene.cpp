@@ -1,0 +1,63 @@
+#include "frw/core/scene.h"
+
+#include "engine/director/Director.h"
+#include "engine/sched/Scheduler.h"
+#include "engine/texture/TextureCache.h"
+
+namespace frw {
+namespace core {
+
+namespace {
+const char* const kFrameKey = "frw::core::scene::_update";
+}  // namespace
+
+scene::scene(const char* name) : _initialized(false), _name(name ? name : "") {
+    init();
+    scheduleFrame();
+}
+
+scene::~scene() { unschedule(kFrameKey); }
+
+void scene::scheduleFrame() {
+    schedule(kFrameKey, [this](float dt) { _update(dt); });
+}
+
+void scene::update(float) {}
+
+void scene::_update(float dt) { update(dt); }
+
+void scene::onEnter() {
+    // onExit unschedules the frame handler; a scene that enters again needs it back.
+    if (!engine::Director::getInstance()->getScheduler()->isScheduled(this, kFrameKey)) scheduleFrame();
+    if (!_initialized) initialize();
+    _initialized = true;
+    engine::Scene::onEnter();
+}
+
+void scene::onEnterTransitionDidFinish() {
+    transitionFinish();
+    engine::Scene::onEnterTransitionDidFinish();
+    engine::Director::getInstance()->setDepthTest(false);
+}
+
+void scene::onExitTransitionDidStart() {
+    transitionStart();
+    engine::Scene::onExitTransitionDidStart();
+}
+
+void scene::onExit() {
+    unschedule(kFrameKey);
+    finalize();
+    _initialized = false;
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    engine::Scene::onExit();
+}
+
+void scene::push(engine::Node* node) { addChild(node); }
+
+void scene::push(engine::Node* node, int z) { addChild(node, z); }
+
+void scene::pop(engine::Node* node) { removeChild(node, false); }
+
+}  // namespace core
+}  // namespace frw

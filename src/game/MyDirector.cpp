@@ -1,0 +1,37 @@
+#include "game/MyDirector.h"
+
+#include "frw/file/manager.h"
+#include "frw/message/manager.h"
+#include "game/GameData.h"
+#include "game/LevelsManager.h"
+#include "game/MyAssets.h"
+#include "game/MyScreen.h"
+
+MyDirector* MyDirector::_instance = nullptr;
+GameData* MyDirector::_gameData = nullptr;
+LevelsManager* MyDirector::_levelsManager = nullptr;
+
+MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* scenes)
+    : frw::core::director(name, scenes), _assets(nullptr), _screen(nullptr) {
+    frw::file::manager::initialize();
+    delete _gameData;
+    _gameData = new GameData();
+    delete _levelsManager;
+    _levelsManager = new LevelsManager("levels.tumboproj");
+    // The screen before the asset folder, which reads it, and before any scene enters.
+    _screen = new MyScreen();
+    _assets = new MyAssets();
+    _instance = this;
+    _gameData->load();
+}
+
+MyDirector::~MyDirector() {
+    frw::file::manager::finalize();
+    delete _screen;
+    _screen = nullptr;
+    _instance = nullptr;
+    delete _assets;
+    _assets = nullptr;
+}
+
+void MyDirector::onUpdate(float dt) { frw::message::manager::getInstance()->onUpdate(dt); }

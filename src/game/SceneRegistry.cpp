@@ -1,0 +1,8 @@
+#include "game/SceneRegistry.h"
+
+const frw::core::SceneDefinition kSceneRegistry[] = {
+    {"SceneLoading", nullptr},  {"SceneMenu", nullptr},     {"SceneIntro", nullptr},    {"SceneIntroSafe", nullptr},
+    {"SceneWorldMap", nullptr}, {"SelectLevels", nullptr},  {"SceneTutorial", nullptr}, {"SceneTutorialSafe", nullptr},
+    {"SceneGame", nullptr},     {"SceneGameOver", nullptr}, {"SceneEnd1", nullptr},     {"SceneEnd2", nullptr},
+    {nullptr, nullptr},
+};

@@ -1,0 +1,4 @@
+#include "game/scenes/SceneGame.h"
+
+bool SceneGame::pause = false;
+bool SceneGame::disableball = false;
