@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <typeinfo>
-
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "frw/core/director.h"
 #include "host/desktop/DemoScene.h"
+#include "host/jni/NativeEntry.h"
 #include "host/runner/PackageLocator.h"
 
 namespace host {
@@ -47,12 +47,14 @@ void configureEngine(const Options& options) {
 }
 
 bool launchApplication() {
-    engine::Application* application = engine::Application::getInstance();
-    if (!application->run()) return false;
-    // The engine's own application object means no game is linked in to start a scene.
-    const bool gameApplication = typeid(*application) != typeid(engine::Application);
     engine::Director* director = engine::Director::getInstance();
-    if (!gameApplication && !director->getRunningScene()) director->runWithScene(DemoScene::create());
+    const engine::Size window = director->getWinSizeInPixels();
+    // The same entry a phone's renderer calls, so that the desktop takes the phone's path.
+    Java_com_quillon_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<jint>(window.width),
+                                                      static_cast<jint>(window.height));
+    if (!frw::core::director::getInstance()) return false;
+    // Until the game's first scene is built, the engine's demo shows that drawing and touches work.
+    if (!director->getRunningScene()) director->runWithScene(DemoScene::create());
     return true;
 }
 

@@ -8,8 +8,9 @@ namespace host {
 // directory (SDL's per-user data directory unless --data) and the language.
 void configureEngine(const Options& options);
 
-// Runs the application's launch hook. Without a game's application object
-// (only the engine's own), the engine demo scene runs. False when the launch fails.
+// Starts the game through the native entry with the window size. While the
+// game has no first scene yet, the engine demo scene runs. False when the
+// game's director could not be created.
 bool launchApplication();
 
 }  // namespace host
