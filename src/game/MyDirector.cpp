@@ -2,10 +2,12 @@
 
 #include "frw/file/manager.h"
 #include "frw/message/manager.h"
+#include "frw/snd/manager.h"
 #include "game/GameData.h"
 #include "game/LevelsManager.h"
 #include "game/MyAssets.h"
 #include "game/MyScreen.h"
+#include "game/SoundTable.h"
 
 MyDirector* MyDirector::_instance = nullptr;
 GameData* MyDirector::_gameData = nullptr;
@@ -14,6 +16,7 @@ LevelsManager* MyDirector::_levelsManager = nullptr;
 MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* scenes)
     : frw::core::director(name, scenes), _assets(nullptr), _screen(nullptr) {
     frw::file::manager::initialize();
+    frw::snd::manager::getInstance()->loadSoundSets(gameSoundTable(), kSoundTableSize);
     delete _gameData;
     _gameData = new GameData();
     delete _levelsManager;
@@ -34,4 +37,7 @@ MyDirector::~MyDirector() {
     _assets = nullptr;
 }
 
-void MyDirector::onUpdate(float dt) { frw::message::manager::getInstance()->onUpdate(dt); }
+void MyDirector::onUpdate(float dt) {
+    frw::snd::manager::getInstance()->update();
+    frw::message::manager::getInstance()->onUpdate(dt);
+}

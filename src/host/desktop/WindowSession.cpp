@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "audio/sdl/SdlOutput.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/texture/TextureCache.h"
+#include "frw/snd/manager.h"
 #include "host/desktop/Startup.h"
 #include "host/runner/FrameLoop.h"
 
@@ -111,6 +113,7 @@ WindowOutcome runWindow(const Options& options, const TouchScript* script, Sessi
     loop.setRecorder(recorder);
     MouseTouch mouse(loop);
 
+    frw::snd::manager::useOutput(std::make_unique<audio::SdlOutput>());
     WindowOutcome outcome = WindowOutcome::Finished;
     if (!launchApplication()) {
         reason = "the application did not launch";

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "frw/snd/manager.h"
 #include "host/runner/SessionRecorder.h"
 
 namespace host {
@@ -71,6 +72,8 @@ void FrameLoop::runFrame(float dt) {
     }
     if (_recorder) _recorder->recordFrameTime(_frame, dt);
     engine::Director::getInstance()->mainLoop(dt);
+    // Without an audio device the sounds still play out in game time.
+    frw::snd::manager::advanceNullOutput(dt);
     ++_frame;
 }
 

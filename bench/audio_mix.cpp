@@ -1,0 +1,135 @@
+// One second of output with 16 effects playing at once (8 mono, 8 stereo, in
+// an effects group under the master group), mixed by the audio kit into a null
+// output, against a bare loop that scales, sums and clamps the same samples in
+// the same run. The kit's mixing should cost under 2 % of one core:
+// core_percent = 100 x mixing time / audio time.
+
+#include "audio/Format.h"
+#include "audio/Speaker.h"
+#include "audio/headless/NullOutput.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPlaybacks = 16;
+constexpr int kFrames = audio::kSampleRate;  // one second of output
+constexpr float kGroupGain = 0.8f;
+constexpr float kMasterGain = audio::Speaker::kDefaultMasterVolume;
+
+int channelsOf(int playback) { return playback % 2 == 0 ? 1 : 2; }
+
+// Interleaved samples of a tone 1.5 s long, so that the looping playbacks
+// wrap at different moments of each mixed second.
+std::vector<int16_t> effectSamples(int playback) {
+    const int channels = channelsOf(playback);
+    const size_t frames = size_t(audio::kSampleRate) * 3 / 2;
+    const double hertz = 220.0 + 40.0 * playback;
+    std::vector<int16_t> samples(frames * channels);
+    for (size_t i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            const double phase = 6.283185307179586 * hertz * (c + 1) * double(i) / audio::kSampleRate;
+            samples[i * channels + c] = int16_t(6000.0 * std::sin(phase));
+        }
+    }
+    return samples;
+}
+
+struct Mix16 {
+    std::vector<std::vector<int16_t>> sources;
+    std::vector<size_t> rawPositions = std::vector<size_t>(kPlaybacks, 0);
+    audio::NullOutput* out = nullptr;
+    std::unique_ptr<audio::Speaker> speaker;
+    std::vector<float> rawMix = std::vector<float>(size_t(kFrames) * audio::kOutputChannels);
+    std::vector<int16_t> rawOut = std::vector<int16_t>(size_t(kFrames) * audio::kOutputChannels);
+
+    Mix16() {
+        auto output = std::make_unique<audio::NullOutput>();
+        out = output.get();
+        speaker = audio::Speaker::create(std::move(output));
+        audio::ChannelGroup* effects = speaker->createGroup();
+        effects->setVolume(kGroupGain);
+        for (int p = 0; p < kPlaybacks; ++p) {
+            sources.push_back(effectSamples(p));
+            const std::vector<int16_t>& s = sources.back();
+            audio::Sound* sound =
+                speaker->createSoundFromPcm(s.data(), s.size() / channelsOf(p), channelsOf(p), audio::kSampleRate);
+            sound->setLoop(true);
+            speaker->play(sound).setGroup(effects);
+        }
+    }
+
+    void mixKit() {
+        out->advance(kFrames);
+        benchmark::DoNotOptimize(out->samples().data());
+    }
+
+    void mixRaw() {
+        std::fill(rawMix.begin(), rawMix.end(), 0.0f);
+        const float gain = kGroupGain * kMasterGain;
+        for (int p = 0; p < kPlaybacks; ++p) {
+            const int channels = channelsOf(p);
+            const std::vector<int16_t>& source = sources[p];
+            const size_t frames = source.size() / channels;
+            size_t& position = rawPositions[p];
+            for (int i = 0; i < kFrames; ++i) {
+                const int16_t* frame = &source[position * channels];
+                rawMix[2 * i] += frame[0] * gain;
+                rawMix[2 * i + 1] += frame[channels - 1] * gain;
+                if (++position == frames) position = 0;
+            }
+        }
+        for (size_t i = 0; i < rawMix.size(); ++i) {
+            rawOut[i] = int16_t(std::lrint(std::clamp(rawMix[i], -32768.0f, 32767.0f)));
+        }
+        benchmark::DoNotOptimize(rawOut.data());
+    }
+};
+
+double secondsOf(void (Mix16::*mix)(), Mix16& rig) {
+    const auto start = std::chrono::steady_clock::now();
+    (rig.*mix)();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Mix16Effects(benchmark::State& state) {
+    Mix16 rig;
+    rig.mixKit();
+    rig.mixRaw();
+    double kitTotal = 0.0, rawTotal = 0.0;
+    bool kitFirst = true;
+    for (auto _ : state) {
+        double kit, raw;
+        // Alternate the order so that neither path always runs on a warm cache.
+        if (kitFirst) {
+            kit = secondsOf(&Mix16::mixKit, rig);
+            raw = secondsOf(&Mix16::mixRaw, rig);
+        } else {
+            raw = secondsOf(&Mix16::mixRaw, rig);
+            kit = secondsOf(&Mix16::mixKit, rig);
+        }
+        kitFirst = !kitFirst;
+        kitTotal += kit;
+        rawTotal += raw;
+        state.SetIterationTime(kit);
+    }
+    const double audioSeconds = double(state.iterations()) * kFrames / audio::kSampleRate;
+    state.counters["core_percent"] = 100.0 * kitTotal / audioSeconds;
+    state.counters["raw_percent"] = 100.0 * rawTotal / audioSeconds;
+    state.counters["ratio"] = rawTotal > 0.0 ? kitTotal / rawTotal : 0.0;
+    state.SetLabel(
+        "time = kit mixing one second of 16 playbacks; core_percent = 100 x mixing time / audio time, budget 2; "
+        "raw baseline = the same samples scaled, summed and clamped by a bare loop; ratio = kit / raw");
+}
+BENCHMARK(BM_Mix16Effects)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
