@@ -4,6 +4,9 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
+# Debian's interpreter: it has python3-pil, which the package generator draws with.
+PYTHON ?= /usr/bin/python3
+
 .PHONY: all deps configure build play test bench package clean
 
 all: build
@@ -26,6 +29,9 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+package: deps
+	$(PYTHON) tools/package/generate.py
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,1 @@
+"""Generator of the Fizzle Crate application package (art, fonts, texts, sounds)."""
