@@ -1,7 +1,9 @@
 #include "game/SceneRegistry.h"
 
+#include "game/scenes/SceneLoading.h"
+
 const frw::core::SceneDefinition kSceneRegistry[] = {
-    {"SceneLoading", nullptr},  {"SceneMenu", nullptr},     {"SceneIntro", nullptr},    {"SceneIntroSafe", nullptr},
+    {"SceneLoading", SceneLoading::createit_},  {"SceneMenu", nullptr},     {"SceneIntro", nullptr},    {"SceneIntroSafe", nullptr},
     {"SceneWorldMap", nullptr}, {"SelectLevels", nullptr},  {"SceneTutorial", nullptr}, {"SceneTutorialSafe", nullptr},
     {"SceneGame", nullptr},     {"SceneGameOver", nullptr}, {"SceneEnd1", nullptr},     {"SceneEnd2", nullptr},
     {nullptr, nullptr},

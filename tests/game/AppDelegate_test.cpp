@@ -38,9 +38,10 @@ TEST_F(StartUpTest, NativeEntryStartsTheGameThenReloadsOnANewContext) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d, MyDirector::_instance);
     EXPECT_EQ(engine::FileUtils::getInstance()->getResourceDirectory(), "iphone");
-    // The loading scene was asked for; until it is built the request changes nothing.
-    EXPECT_EQ(d->_scene, nullptr);
-    EXPECT_EQ(engineDirector->getRunningScene(), nullptr);
+    // The first request runs the loading scene at once.
+    ASSERT_NE(d->_scene, nullptr);
+    EXPECT_EQ(d->_sceneName, "SceneLoading");
+    EXPECT_EQ(engineDirector->getRunningScene(), static_cast<engine::Scene*>(d->_scene));
 
     engine::Ref observer;
     int comebacks = 0;

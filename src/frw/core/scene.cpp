@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/sched/Scheduler.h"
 #include "engine/texture/TextureCache.h"
+#include "frw/res/manager.h"
 
 namespace frw {
 namespace core {
@@ -58,6 +59,20 @@ void scene::push(engine::Node* node) { addChild(node); }
 void scene::push(engine::Node* node, int z) { addChild(node, z); }
 
 void scene::pop(engine::Node* node) { removeChild(node, false); }
+
+void scene::push(res::manager* m) { push(m, 0); }
+
+void scene::push(res::manager* m, int z) {
+    if (!m) return;
+    m->_scene = this;
+    addChild(m, z);
+}
+
+void scene::pop(res::manager* m) {
+    if (!m) return;
+    m->_scene = nullptr;
+    removeChild(m, false);
+}
 
 }  // namespace core
 }  // namespace frw

@@ -5,6 +5,10 @@
 #include <string>
 
 namespace frw {
+namespace res {
+class manager;
+}  // namespace res
+
 namespace core {
 
 // Base of every scene of the game. Turns the engine's enter and exit
@@ -48,6 +52,11 @@ public:
     void push(engine::Node* node, int z);
     // Removes a child without stopping its actions and schedules.
     void pop(engine::Node* node);
+    // Adds a resource layer, which then knows this scene as its owner.
+    void push(res::manager* m);
+    void push(res::manager* m, int z);
+    // Detaches a resource layer and clears its owner.
+    void pop(res::manager* m);
 
     // True between entering and leaving.
     bool _initialized;

@@ -6,7 +6,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "frw/core/director.h"
-#include "host/desktop/DemoScene.h"
 #include "host/jni/NativeEntry.h"
 #include "host/runner/PackageLocator.h"
 
@@ -52,10 +51,7 @@ bool launchApplication() {
     // The same entry a phone's renderer calls, so that the desktop takes the phone's path.
     Java_com_quillon_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<jint>(window.width),
                                                       static_cast<jint>(window.height));
-    if (!frw::core::director::getInstance()) return false;
-    // Until the game's first scene is built, the engine's demo shows that drawing and touches work.
-    if (!director->getRunningScene()) director->runWithScene(DemoScene::create());
-    return true;
+    return frw::core::director::getInstance() != nullptr;
 }
 
 }  // namespace host

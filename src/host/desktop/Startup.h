@@ -8,9 +8,8 @@ namespace host {
 // directory (SDL's per-user data directory unless --data) and the language.
 void configureEngine(const Options& options);
 
-// Starts the game through the native entry with the window size. While the
-// game has no first scene yet, the engine demo scene runs. False when the
-// game's director could not be created.
+// Starts the game through the native entry with the window size. False when
+// the game's director could not be created.
 bool launchApplication();
 
 }  // namespace host
