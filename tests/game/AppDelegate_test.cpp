@@ -4,6 +4,7 @@
 #include "engine/director/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "frw/core/director.h"
+#include "frw/core/scene.h"
 #include "game/MyDirector.h"
 #include "host/jni/NativeEntry.h"
 #include "support/FileSandbox.h"
