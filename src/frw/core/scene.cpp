@@ -3,6 +3,8 @@
 #include "engine/director/Director.h"
 #include "engine/sched/Scheduler.h"
 #include "engine/texture/TextureCache.h"
+#include "frw/res/blackbands.h"
+#include "frw/res/gui/menu.h"
 #include "frw/res/manager.h"
 
 namespace frw {
@@ -12,7 +14,8 @@ namespace {
 const char* const kFrameKey = "frw::core::scene::_update";
 }  // namespace
 
-scene::scene(const char* name) : _initialized(false), _name(name ? name : "") {
+scene::scene(const char* name)
+    : _initialized(false), _name(name ? name : ""), _bands(nullptr), _bandUp(nullptr), _bandDown(nullptr) {
     init();
     scheduleFrame();
 }
@@ -32,6 +35,10 @@ void scene::onEnter() {
     if (!engine::Director::getInstance()->getScheduler()->isScheduled(this, kFrameKey)) scheduleFrame();
     if (!_initialized) initialize();
     _initialized = true;
+    if (!_bands) {
+        _bands = res::blackbands::create(&_bandUp, &_bandDown);
+        if (_bands) push(_bands, res::blackbands::kZOrder);
+    }
     engine::Scene::onEnter();
 }
 
@@ -50,6 +57,8 @@ void scene::onExit() {
     unschedule(kFrameKey);
     finalize();
     _initialized = false;
+    if (_bands) pop(_bands);
+    res::blackbands::destroy(&_bands, &_bandUp, &_bandDown);
     engine::TextureCache::getInstance()->removeUnusedTextures();
     engine::Scene::onExit();
 }
@@ -71,6 +80,20 @@ void scene::push(res::manager* m, int z) {
 void scene::pop(res::manager* m) {
     if (!m) return;
     m->_scene = nullptr;
+    removeChild(m, false);
+}
+
+void scene::push(res::gui::menu* m) { push(m, 0); }
+
+void scene::push(res::gui::menu* m, int z) {
+    if (!m) return;
+    m->manager(this, z);
+    addChild(m, z);
+}
+
+void scene::pop(res::gui::menu* m) {
+    if (!m) return;
+    m->manager(nullptr, 0);
     removeChild(m, false);
 }
 

@@ -7,6 +7,10 @@
 namespace frw {
 namespace res {
 class manager;
+class quad;
+namespace gui {
+class menu;
+}  // namespace gui
 }  // namespace res
 
 namespace core {
@@ -57,11 +61,21 @@ public:
     void push(res::manager* m, int z);
     // Detaches a resource layer and clears its owner.
     void pop(res::manager* m);
+    // Adds a menu, which then knows this scene and its z-order.
+    void push(res::gui::menu* m);
+    void push(res::gui::menu* m, int z);
+    // Detaches a menu and clears its scene.
+    void pop(res::gui::menu* m);
 
     // True between entering and leaving.
     bool _initialized;
     // The scene's registry name.
     std::string _name;
+    // The layer of the black bands over the strips of a tall screen; null without them.
+    res::manager* _bands;
+    // The bands along the top and the bottom edge.
+    res::quad* _bandUp;
+    res::quad* _bandDown;
 
 private:
     void scheduleFrame();
