@@ -51,6 +51,23 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.headless = true;
             continue;
         }
+        if (name == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (name == "--refuse-social") {
+            options.refuseSocial = true;
+            continue;
+        }
+        if (name == "--device-name") {
+            // May be empty (the device then names itself "N/A"), so it takes its value here.
+            if (i + 1 >= argc) {
+                error = name + " needs a value";
+                return false;
+            }
+            options.deviceName = std::string(argv[++i]);
+            continue;
+        }
         static const char* const valued[] = {"--size",   "--lang",   "--data",       "--package",   "--frames",
                                              "--script", "--record", "--screenshot", "--frame-time"};
         bool known = false;
@@ -107,6 +124,9 @@ std::string optionsUsage(const std::string& programName) {
            "  --script FILE      scripted touches (see README, \"Touch scripts\")\n"
            "  --record FILE      write this session's touches and frame times as a script\n"
            "  --screenshot FILE  write the last frame as PNG\n"
+           "  --verbose          print what the game asks of the social service, web pages and mail\n"
+           "  --refuse-social    the social service stand-in refuses logins, scores and achievements\n"
+           "  --device-name M/P  the device's manufacturer and model (default: the machine's DMI names)\n"
            "  --help             this text\n";
 }
 

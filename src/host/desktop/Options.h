@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -17,6 +18,9 @@ struct Options {
     std::string scriptPath;
     std::string recordPath;
     std::string screenshotPath;
+    bool verbose = false;       // print what the game asks of the social service, web and mail
+    bool refuseSocial = false;  // the social service stand-in refuses logins, scores and achievements
+    std::optional<std::string> deviceName;  // "MAKER/MODEL"; unset = the machine's DMI names
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include "host/desktop/Options.h"
 #include "host/desktop/Startup.h"
 #include "host/desktop/WindowSession.h"
+#include "host/jni/DesktopShell.h"
 #include "host/runner/SessionRecorder.h"
 #include "host/runner/TouchScript.h"
 
@@ -54,6 +55,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     host::configureEngine(options);
+    host::setDesktopDeviceName(options.deviceName);
+    host::DesktopShellOptions shellOptions;
+    shellOptions.verbose = options.verbose;
+    shellOptions.refuse = options.refuseSocial;
+    // Answers the game's calls to the Java shell for as long as the game runs.
+    host::DesktopShell shell(shellOptions);
     std::unique_ptr<host::SessionRecorder> recorder;
     if (!options.recordPath.empty()) {
         recorder = std::make_unique<host::SessionRecorder>(options.width, options.height,
