@@ -2,7 +2,10 @@
 
 #include "frw/file/manager.h"
 #include "frw/message/manager.h"
+#include "frw/platform/platform.h"
 #include "frw/snd/manager.h"
+#include "frw/text/manager.h"
+#include "game/Achievements.h"
 #include "game/GameData.h"
 #include "game/LevelsManager.h"
 #include "game/MyAssets.h"
@@ -25,10 +28,15 @@ MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* scene
     _screen = new MyScreen();
     _assets = new MyAssets();
     _instance = this;
+    frw::text::manager::getInstance()->load(nullptr);
     _gameData->load();
+    Achievements::create();
+    frw::platform::SocialSystem_FacebookAlloc();
 }
 
 MyDirector::~MyDirector() {
+    frw::platform::SocialSystem_FacebookDealloc();
+    Achievements::destroy();
     frw::file::manager::finalize();
     delete _screen;
     _screen = nullptr;
@@ -40,4 +48,5 @@ MyDirector::~MyDirector() {
 void MyDirector::onUpdate(float dt) {
     frw::snd::manager::getInstance()->update();
     frw::message::manager::getInstance()->onUpdate(dt);
+    if (Achievements* achievements = Achievements::getInstance()) achievements->Update(dt);
 }
