@@ -1,7 +1,5 @@
 #include "engine/node/Layer.h"
 
-#include "engine/director/Director.h"
-
 namespace engine {
 
 Layer* Layer::create() {
@@ -16,9 +14,7 @@ Layer* Layer::create() {
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::getInstance()->getWinSize());
-    setAnchorPoint(Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(true);
+    coverWindow();
     return true;
 }
 

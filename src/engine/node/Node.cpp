@@ -137,6 +137,12 @@ void Node::ignoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosi
 
 void Node::setContentSize(const Size& size) { _contentSize = size; }
 
+void Node::coverWindow() {
+    setContentSize(Director::getInstance()->getWinSize());
+    setAnchorPoint(Point(0.5f, 0.5f));
+    ignoreAnchorPointForPosition(true);
+}
+
 void Node::setScale(float scale) {
     _nodeScaleX = scale;
     _nodeScaleY = scale;

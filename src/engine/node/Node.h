@@ -144,6 +144,9 @@ public:
 protected:
     // Called when a child is added or removed; containers that mirror children override it.
     virtual void childrenChanged() {}
+    // Makes the node cover the window, its origin at its position and its
+    // anchor (for scaling and rotation) at its centre: what scenes and layers are.
+    void coverWindow();
 
     Point _nodePosition;
     Point _anchorPoint;

@@ -1,7 +1,5 @@
 #include "engine/node/Scene.h"
 
-#include "engine/director/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() {
@@ -16,9 +14,7 @@ Scene* Scene::create() {
 
 bool Scene::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::getInstance()->getWinSize());
-    setAnchorPoint(Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(true);
+    coverWindow();
     return true;
 }
 
