@@ -10,6 +10,8 @@
 #include "game/LevelsManager.h"
 #include "game/MyAssets.h"
 #include "game/MyScreen.h"
+#include "game/scenes/SceneGame.h"
+#include "game/world/CollisionManager.h"
 #include "game/SoundTable.h"
 
 MyDirector* MyDirector::_instance = nullptr;
@@ -30,6 +32,7 @@ MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* scene
     _instance = this;
     frw::text::manager::getInstance()->load(nullptr);
     _gameData->load();
+    CollisionManager::Create(0.0f);
     Achievements::create();
     frw::platform::SocialSystem_FacebookAlloc();
 }
@@ -37,6 +40,7 @@ MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* scene
 MyDirector::~MyDirector() {
     frw::platform::SocialSystem_FacebookDealloc();
     Achievements::destroy();
+    CollisionManager::Destroy();
     frw::file::manager::finalize();
     delete _screen;
     _screen = nullptr;
@@ -46,6 +50,9 @@ MyDirector::~MyDirector() {
 }
 
 void MyDirector::onUpdate(float dt) {
+    if (!SceneGame::pause && !SceneGame::disableball) {
+        if (CollisionManager* world = CollisionManager::getSingleton()) world->update(dt);
+    }
     frw::snd::manager::getInstance()->update();
     frw::message::manager::getInstance()->onUpdate(dt);
     if (Achievements* achievements = Achievements::getInstance()) achievements->Update(dt);
