@@ -100,17 +100,17 @@ std::string checkedFormat(const char* text, std::initializer_list<formatArg> arg
     size_t done = 0;
     for (const conversion& c : conversions) {
         appendLiteral(out, text, done, c.begin);
-        const std::string spec(text + c.begin, c.end - c.begin);
+        const std::string directive(text + c.begin, c.end - c.begin);
         const formatArg& value = *arg++;
-        // The spec is one checked %d, %i or %s with its argument's type.
-        const int n = value._isText ? std::snprintf(nullptr, 0, spec.c_str(), value._text)
-                                    : std::snprintf(nullptr, 0, spec.c_str(), value._number);
+        // The directive is one checked %d, %i or %s with its argument's type.
+        const int n = value._isText ? std::snprintf(nullptr, 0, directive.c_str(), value._text)
+                                    : std::snprintf(nullptr, 0, directive.c_str(), value._number);
         if (n > 0) {
             std::vector<char> piece(static_cast<size_t>(n) + 1);
             if (value._isText) {
-                std::snprintf(piece.data(), piece.size(), spec.c_str(), value._text);
+                std::snprintf(piece.data(), piece.size(), directive.c_str(), value._text);
             } else {
-                std::snprintf(piece.data(), piece.size(), spec.c_str(), value._number);
+                std::snprintf(piece.data(), piece.size(), directive.c_str(), value._number);
             }
             out.append(piece.data(), static_cast<size_t>(n));
         }
