@@ -1,6 +1,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/XmlText.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
@@ -108,10 +109,9 @@ bool parseDescription(const std::string& fullPath, TiXmlDocument& document) {
     unsigned long size = 0;
     unsigned char* data = FileUtils::getInstance()->getFileData(fullPath.c_str(), "rb", &size);
     if (!data) return false;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const bool parsed = parseXml(document, reinterpret_cast<const char*>(data), size, TIXML_ENCODING_UTF8);
     delete[] data;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return !document.Error();
+    return parsed;
 }
 
 const TiXmlElement* topDict(const TiXmlDocument& document) {

@@ -1,5 +1,6 @@
 #include "frw/platform/settings.h"
 
+#include "engine/platform/XmlText.h"
 #include "frw/file/manager.h"
 
 #include <tinyxml.h>
@@ -64,9 +65,9 @@ void settings::destroy() {
 bool settings::read(const char* xml) {
     if (!xml) return false;
     TiXmlDocument document;
-    document.Parse(xml, nullptr, TIXML_ENCODING_UTF8);
+    if (!engine::parseXml(document, xml, std::strlen(xml), TIXML_ENCODING_UTF8)) return false;
     const TiXmlElement* root = document.RootElement();
-    if (document.Error() || !root) return false;
+    if (!root) return false;
     takeLink(root, "store", _storeLink);
     takeLink(root, "picture", _pictureLink);
     takeId(root->FirstChildElement("socialnetwork"), "appid", _facebookAppId);

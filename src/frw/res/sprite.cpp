@@ -1,5 +1,6 @@
 #include "frw/res/sprite.h"
 
+#include "engine/platform/XmlText.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Texture2D.h"
@@ -51,8 +52,9 @@ std::string readPackageFile(const char* file) {
 std::string firstSheetFrame(const char* file) {
     const std::string text = readPackageFile(file);
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (document.Error() || !document.RootElement()) return "";
+    if (!engine::parseXml(document, text.data(), text.size(), TIXML_ENCODING_UNKNOWN) || !document.RootElement()) {
+        return "";
+    }
     const TiXmlElement* dict = document.RootElement()->FirstChildElement("dict");
     for (const TiXmlElement* e = dict ? dict->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         if (e->ValueStr() != "key" || !e->GetText() || std::strcmp(e->GetText(), "frames") != 0) continue;

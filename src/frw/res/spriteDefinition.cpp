@@ -1,5 +1,7 @@
 #include "frw/res/spriteDefinition.h"
 
+#include "engine/platform/XmlText.h"
+
 #include <tinyxml.h>
 
 #include <cmath>
@@ -66,11 +68,8 @@ bool spriteDefinition::read(const char* data, size_t size, const char* character
     if (!out) return false;
     out->animations.clear();
     if (!data) return false;
-    // TinyXML wants a terminated text; a NUL inside the data ends it there.
-    const std::string terminated(data, size);
     TiXmlDocument document;
-    document.Parse(terminated.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (document.Error()) return false;
+    if (!engine::parseXml(document, data, size, TIXML_ENCODING_UNKNOWN)) return false;
     const TiXmlElement* root = document.RootElement();
     const TiXmlElement* asset = root ? root->FirstChildElement("Asset") : nullptr;
     const TiXmlElement* first = asset ? asset->FirstChildElement("CHARACTER") : nullptr;

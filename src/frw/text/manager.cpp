@@ -1,13 +1,13 @@
 #include "frw/text/manager.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/XmlText.h"
 #include "frw/file/manager.h"
 
 #include <tinyxml.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 namespace frw {
 namespace text {
@@ -16,7 +16,6 @@ namespace {
 
 const char* const kDefaultFile = "common/texts.xml";
 const char* const kFallbackFile = "res/texts.xml";
-constexpr size_t kParserPadding = 16;
 
 // The language elements in the order they are read: a colour on one carries
 // over to the ones after it that have none.
@@ -74,19 +73,13 @@ void manager::load(const char* file) {
     files->close(stream);
     if (parsed) return;
     // The file system's copy, in whatever encoding its declaration names.
-    std::ifstream in(kFallbackFile, std::ios::binary);
-    if (in) parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), false);
+    TiXmlDocument fallback;
+    if (engine::parseXmlFile(fallback, kFallbackFile, TIXML_ENCODING_UNKNOWN)) fill(fallback);
 }
 
-bool manager::read(const char* xml) { return xml && parse(xml, true); }
-
-bool manager::parse(std::string text, bool utf8) {
-    // TinyXML steps over the terminator when a text ends inside a UTF-8
-    // sequence and reads on; the padding gives it zeros to stop on.
-    text.append(kParserPadding, '\0');
+bool manager::read(const char* xml) {
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN);
-    if (document.Error()) return false;
+    if (!xml || !engine::parseXml(document, xml, std::strlen(xml), TIXML_ENCODING_UTF8)) return false;
     fill(document);
     return true;
 }

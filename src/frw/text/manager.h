@@ -50,8 +50,7 @@ public:
 
 private:
     manager() = default;
-    // Parses a whole text file (as UTF-8, or as its declaration says) and fills the maps.
-    bool parse(std::string text, bool utf8);
+    // Adds the entries of a parsed table to the maps.
     void fill(const TiXmlDocument& document);
 };
 

@@ -1,5 +1,7 @@
 #include "frw/xml/XmlWrapper.h"
 
+#include "engine/platform/XmlText.h"
+
 #include <tinyxml.h>
 
 namespace frw {
@@ -14,7 +16,9 @@ bool XmlWrapper::load(const char* file, bool utf8) {
     _document = new TiXmlDocument();
     _root = nullptr;
     _rootNode = nullptr;
-    if (!file || !_document->LoadFile(file, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN)) return false;
+    if (!file || !engine::parseXmlFile(*_document, file, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN)) {
+        return false;
+    }
     _root = _document->FirstChildElement();
     _rootNode = _root;
     return !_document->Error() && _root;

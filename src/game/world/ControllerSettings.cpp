@@ -1,5 +1,6 @@
 #include "game/world/ControllerSettings.h"
 
+#include "engine/platform/XmlText.h"
 #include "frw/file/manager.h"
 
 #include <tinyxml.h>
@@ -31,17 +32,15 @@ void applyDocument(const TiXmlDocument& document, ControllerSettings* settings) 
 
 bool ControllerSettings::loadFile(const std::string& path) {
     TiXmlDocument document;
-    if (!document.LoadFile(path.c_str())) return false;
+    if (!engine::parseXmlFile(document, path, TIXML_ENCODING_UNKNOWN)) return false;
     applyDocument(document, this);
     return true;
 }
 
 bool ControllerSettings::loadMemory(const char* data, size_t size) {
     if (!data || size == 0) return false;
-    const std::string text(data, size);
     TiXmlDocument document;
-    document.Parse(text.c_str());
-    if (document.Error()) return false;
+    if (!engine::parseXml(document, data, size, TIXML_ENCODING_UNKNOWN)) return false;
     applyDocument(document, this);
     return true;
 }
