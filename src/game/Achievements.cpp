@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "frw/callback/manager.h"
+#include "frw/core/scene.h"
 #include "frw/file/AtomicFile.h"
 #include "frw/file/manager.h"
 #include "frw/platform/platform.h"
@@ -13,6 +14,7 @@
 #include "game/AchievementsFiles.h"
 #include "game/GameData.h"
 #include "game/MyDirector.h"
+#include "game/SoundTable.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +28,8 @@ namespace {
 using callbacks = frw::callback::manager;
 
 constexpr int kTargets[kAchievementCount] = {1, 1, 1, 1, 1, 1, 3, 50, 1, 1};
+// Over every layer and menu of the game's scenes.
+constexpr int kOverlayPriority = 2000;
 constexpr float kHidden = -100.0f;
 constexpr float kBannerX = 100.0f;
 constexpr float kLabelX = 180.0f;
@@ -34,7 +38,6 @@ constexpr float kHoldSeconds = 3.0f;
 // Two points over this duration: one segment of half of it.
 constexpr float kSlideDuration = 1.0f;
 constexpr unsigned kTitleText = 6000;
-constexpr unsigned kBannerSound = 9;
 
 constexpr const char* kStateFile = "achievements";
 constexpr const char* kScoreFile = "leaderboardsafe";
@@ -86,6 +89,16 @@ void Achievements::create() {
 }
 
 Achievements* Achievements::getInstance() { return _instance; }
+
+void Achievements::moveInto(frw::core::scene* scene) {
+    if (!_instance || !scene) return;
+    _instance->pop();
+    scene->push(_instance, kOverlayPriority);
+}
+
+void Achievements::leaveScene() {
+    if (_instance) _instance->pop();
+}
 
 void Achievements::destroy() {
     if (!_instance) return;
@@ -205,7 +218,7 @@ void Achievements::ShowAchievement(AchievementsID id, double, bool save) {
     if (_banner) _banner->position(kBannerX, kHidden);
     if (_label) _label->position(kLabelX, kHidden);
     if (_icon) _icon->position(kIconX, kHidden);
-    frw::snd::manager::getInstance()->play(kBannerSound);
+    frw::snd::manager::getInstance()->play(kSoundAchievement);
 }
 
 void Achievements::Update(float dt) {

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 namespace frw {
+namespace core {
+class scene;
+}  // namespace core
 namespace res {
 class font;
 class sprite;
@@ -51,6 +54,11 @@ public:
     static Achievements* getInstance();
     // Destroys the singleton; it first leaves the scene holding it.
     static void destroy();
+    // Moves the notices overlay out of the scene it was in and into `scene`,
+    // over everything the scene shows (priority 2000). Nothing without an instance.
+    static void moveInto(frw::core::scene* scene);
+    // Takes the overlay out of the scene it is in.
+    static void leaveScene();
 
     // Progress reports; each only stores the value, Update decides.
     // Area i + 2 is completed (i from 0 to 5; others are ignored).
