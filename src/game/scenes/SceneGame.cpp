@@ -28,6 +28,7 @@
 #include "game/scenes/GameGui.h"
 #include "game/scenes/GameGuiPopupCompleted.h"
 #include "game/scenes/GameGuiPopupReady.h"
+#include "game/scenes/PauseButtons.h"
 #include "game/scenes/ResultButtons.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/ScenePause.h"
@@ -507,22 +508,22 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
         case kMessagePause:
             pauseLevel();
             break;
-        case kMessagePauseExit:
+        case kPauseMessageExit:
             _pauseScreen->exit();
             break;
-        case kMessagePauseCancel:
+        case kPauseMessageBack:
             _pauseScreen->back();
             break;
-        case kMessagePauseResume:
+        case kPauseMessageResume:
             _pauseScreen->hide();
             _gui->resume();
             _state = kStateResuming;
             break;
-        case kMessagePauseConfirm:
+        case kPauseMessageConfirm:
         case kMessageContinue:
             _state = kStateToLevels;
             break;
-        case kMessagePauseRestart:
+        case kPauseMessageRestart:
             _state = kStateRestart;
             break;
         case kMessagePost:

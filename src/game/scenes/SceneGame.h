@@ -67,18 +67,13 @@ public:
         kStateToMenu = 21,
     };
 
-    // The ids this scene handles on "GAMESCENE".
+    // The ids this scene handles on "GAMESCENE" besides the pause buttons' (PauseMessage).
     enum Message : unsigned {
         kMessageNextBall = 1,
         kMessageBallUsedUp = 2,
         kMessagePoints = 5,
         kMessageLevelEnd = 7,
         kMessagePause = 9,
-        kMessagePauseExit = 10,
-        kMessagePauseCancel = 11,
-        kMessagePauseResume = 12,
-        kMessagePauseConfirm = 13,
-        kMessagePauseRestart = 14,
         kMessagePost = 18,
         kMessageContinue = 19,
         kMessageQuit = 20,

@@ -10,6 +10,7 @@
 #include "frw/res/quad.h"
 #include "game/scenes/ChangeLevel.h"
 #include "game/scenes/GameGui.h"
+#include "game/scenes/PauseButtons.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/ScenePause.h"
 #include "game/world/cTumboBall.h"
@@ -135,7 +136,7 @@ TEST_F(SceneGameTest, PausingWorksOnlyWhilePlaying) {
     EXPECT_TRUE(scene->_pauseShade->isVisible());
 
     // Resuming takes the frame the message arrives in.
-    send(SceneGame::kMessagePauseResume);
+    send(kPauseMessageResume);
     EXPECT_EQ(scene->_state, SceneGame::kStatePlaying);
     EXPECT_FALSE(SceneGame::pause);
     frames(kFramesPerSecond / 2);
@@ -144,7 +145,7 @@ TEST_F(SceneGameTest, PausingWorksOnlyWhilePlaying) {
     // An advertisement covering the game pauses it too; restarting from there replays the level.
     frw::callback::manager::iADShowed()->dispatch();
     EXPECT_EQ(scene->_state, SceneGame::kStatePaused);
-    send(SceneGame::kMessagePauseRestart);
+    send(kPauseMessageRestart);
     frame();
     EXPECT_EQ(director()->_nextSceneName, "SceneGame");
     EXPECT_EQ(director()->_transition, frw::core::director::kTransitionFadeBlack);
@@ -216,8 +217,8 @@ TEST_F(SceneGameTest, LeavingThroughThePauseScreenAlsoChecksForTheEnding) {
     enterGame();
     playUntilTheFirstBall();
     send(SceneGame::kMessagePause);
-    send(SceneGame::kMessagePauseExit);
-    send(SceneGame::kMessagePauseConfirm);
+    send(kPauseMessageExit);
+    send(kPauseMessageConfirm);
     EXPECT_EQ(leaveTo(), "SelectLevels");
     EXPECT_EQ(_askedTransition, frw::core::director::kTransitionSlideInL);
     EXPECT_FALSE(writableFileExists("finish"));
