@@ -4,9 +4,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "frw/callback/manager.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
 #include "frw/math/random.h"
+#include "frw/snd/manager.h"
 #include "game/GameData.h"
 #include "game/MyDirector.h"
 #include "game/SceneRegistry.h"
@@ -40,6 +42,7 @@ protected:
         files->setWritablePath(_writable);
         files->setPackageRoot(testsupport::packageDir());
         frw::math::random::_state = 0x1F123BB5;
+        quietSounds();
         _runner = std::make_unique<host::HeadlessRunner>(320, 480);
         ASSERT_TRUE(_runner->isReady());
     }
@@ -49,6 +52,7 @@ protected:
         frw::core::director::destroy(nullptr);
         SceneGame::pause = false;
         SceneGame::disableball = false;
+        quietSounds();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::TextureCache::getInstance()->removeAllTextures();
         _runner.reset();
@@ -115,6 +119,19 @@ protected:
     host::HeadlessRunner& runner() { return *_runner; }
 
 private:
+    // The sound manager lives for the whole process: each test starts with
+    // nothing playing, the master volume up and the output running, whatever
+    // the last one left (sending the application to the background suspends it
+    // until a second of updates after it comes back).
+    static void quietSounds() {
+        frw::snd::manager* sounds = frw::snd::manager::getInstance();
+        frw::callback::manager::PauseOff()->dispatch();
+        for (int i = 0; i < kFramesPerSecond; ++i) sounds->update();
+        sounds->stopMusic();
+        sounds->stopSfx();
+        sounds->masterVolume(1.0f);
+    }
+
     std::unique_ptr<host::HeadlessRunner> _runner;
     std::string _writable;
     std::string _oldRoot;
