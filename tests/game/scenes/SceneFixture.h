@@ -4,7 +4,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
-#include "frw/callback/manager.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
 #include "frw/math/random.h"
@@ -119,18 +118,9 @@ protected:
     host::HeadlessRunner& runner() { return *_runner; }
 
 private:
-    // The sound manager lives for the whole process: each test starts with
-    // nothing playing, the master volume up and the output running, whatever
-    // the last one left (sending the application to the background suspends it
-    // until a second of updates after it comes back).
-    static void quietSounds() {
-        frw::snd::manager* sounds = frw::snd::manager::getInstance();
-        frw::callback::manager::PauseOff()->dispatch();
-        for (int i = 0; i < kFramesPerSecond; ++i) sounds->update();
-        sounds->stopMusic();
-        sounds->stopSfx();
-        sounds->masterVolume(1.0f);
-    }
+    // The sound manager outlives a director: each test gets a new one, so
+    // that none is muted, suspended or playing from the test before.
+    static void quietSounds() { frw::snd::manager::destroy(); }
 
     std::unique_ptr<host::HeadlessRunner> _runner;
     std::string _writable;
