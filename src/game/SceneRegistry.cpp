@@ -6,13 +6,14 @@
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneIntro.h"
 #include "game/scenes/SceneLoading.h"
+#include "game/scenes/SceneMenu.h"
 #include "game/scenes/SceneTutorials.h"
 #include "game/scenes/SceneWorldMap.h"
 #include "game/scenes/SelectLevels.h"
 
 const frw::core::SceneDefinition kSceneRegistry[] = {
     {"SceneLoading", SceneLoading::createit_},
-    {"SceneMenu", nullptr},
+    {"SceneMenu", SceneMenu::createit_},
     {"SceneIntro", SceneIntro::createit_},
     {"SceneIntroSafe", SceneIntroSafe::createit_},
     {"SceneWorldMap", SceneWorldMap::createit_},
