@@ -32,8 +32,9 @@ public:
     // Frees the stream; a write stream is first written to its path through
     // "<path>.new", flushed and renamed, so the old file survives any failure.
     // A write stream that overflowed its capacity is not written. Failures are
-    // silent. Null is ignored.
-    void close(StreamFile* stream);
+    // silent. Null is ignored. Needs no instance: a stream kept open by a
+    // longer-lived service can still be closed after the manager has ended.
+    static void close(StreamFile* stream);
 
     // The application's writable directory, ending with "/".
     std::string getWriteablePath() const;

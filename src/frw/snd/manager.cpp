@@ -219,7 +219,7 @@ void manager::unloadSoundSet(soundset* set) {
     audio::Sound* sound = set->_instance->_sound;
     sound->removeListener(&set->_stopListener);
     sound->release();
-    if (file::manager* files = file::manager::getInstance()) files->close(set->_stream);
+    file::manager::close(set->_stream);
     set->_stream = nullptr;
     set->_instance.reset();
 }
