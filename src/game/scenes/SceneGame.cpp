@@ -544,7 +544,9 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
 }
 
 void SceneGame::nextBall(frw::message::parameters* p) {
-    if (_state > kStateTimeOver) return;
+    // Once the level has ended (from its completed or time-over pop-up on), a
+    // ball reporting in must not bring play back on an empty clock.
+    if (_state >= kStateCompleted) return;
     _state = kStatePlaying;
     if (_nextBall) {
         _player->set(_nextBall);

@@ -43,7 +43,7 @@ class cTumboWall;
 // it through "GAMESCENE" messages.
 class SceneGame : public frw::core::scene, public frw::message::listener, public frw::callback::listener {
 public:
-    // The level flow; message 1 is ignored in every state above kStateTimeOver.
+    // The level flow; message 1 is ignored from kStateCompleted on.
     enum State : int32_t {
         kStateFinished = 0,
         kStateLoad = 1,

@@ -235,10 +235,15 @@ TEST_F(SceneGameTest, RunningOutOfTimeEndsInTheGameOverScene) {
     EXPECT_TRUE(SceneGame::disableball);
     EXPECT_EQ(scene->_currentBall, nullptr);
     EXPECT_NE(scene->_popup, nullptr);
-    // A ball reporting in after the end changes nothing.
+    // A ball reporting in during the time-over pop-up or after it changes nothing.
+    GameGuiPopup* timeOver = scene->_popup;
     send(SceneGame::kMessageNextBall);
     EXPECT_EQ(scene->_currentBall, nullptr);
-    EXPECT_NE(scene->_state, SceneGame::kStatePlaying);
+    EXPECT_EQ(scene->_state, SceneGame::kStateTimeOver);
+    EXPECT_EQ(scene->_popup, timeOver);
+    runUntil([&] { return scene->_state == SceneGame::kStateGameOver; });
+    send(SceneGame::kMessageNextBall);
+    EXPECT_EQ(scene->_currentBall, nullptr);
     EXPECT_EQ(leaveTo(), "SceneGameOver");
     EXPECT_FALSE(SceneGame::disableball);
 }
