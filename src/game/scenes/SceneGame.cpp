@@ -547,7 +547,9 @@ void SceneGame::nextBall(frw::message::parameters* p) {
     // Once the level has ended (from its completed or time-over pop-up on), a
     // ball reporting in must not bring play back on an empty clock.
     if (_state >= kStateCompleted) return;
-    _state = kStatePlaying;
+    // A message queued before the game was paused hands its ball over, but
+    // play (and the clock) waits for the resume.
+    if (_state != kStatePaused) _state = kStatePlaying;
     if (_nextBall) {
         _player->set(_nextBall);
         _currentBall = _nextBall;

@@ -134,6 +134,12 @@ TEST_F(SceneGameTest, PausingWorksOnlyWhilePlaying) {
     EXPECT_FLOAT_EQ(scene->_pauseScreen->_progress, 1.0f);
     EXPECT_EQ(scene->_pauseShade->getOpacity(), 127);
     EXPECT_TRUE(scene->_pauseShade->isVisible());
+    // A ball's message still on its way when the application paused leaves the game paused.
+    frw::message::parameters withInt;
+    withInt << 1;
+    send(SceneGame::kMessageNextBall, &withInt);
+    EXPECT_EQ(scene->_state, SceneGame::kStatePaused);
+    EXPECT_NE(scene->_nextBall, nullptr);
 
     // Resuming takes the frame the message arrives in.
     send(kPauseMessageResume);
