@@ -588,6 +588,9 @@ void SceneGame::useUpBall() {
 }
 
 void SceneGame::levelEnd() {
+    // Once the level is lost or its result is up, a late report of the end
+    // must neither show a result for a lost level nor close the curtain twice.
+    if (_state >= kStateGameOver) return;
     if (_nextBall) _nextBall->disable();
     _currentBall = nullptr;
     _nextBall = nullptr;

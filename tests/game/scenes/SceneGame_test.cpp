@@ -190,6 +190,12 @@ TEST_F(SceneGameTest, AFasterFinishEarnsMoreStarsAndOnlyABetterResultIsSaved) {
         EXPECT_EQ(scene->_state, SceneGame::kStateResultOpening);
         EXPECT_EQ(scene->_currentBall, nullptr);
         EXPECT_EQ(data()->getStarsCurrentLevel(), c.savedStars);
+        // A second report of the same end does not close the curtain again.
+        frames(10);
+        const float travel = scene->_changeLevel->_travel;
+        send(SceneGame::kMessageLevelEnd);
+        EXPECT_EQ(scene->_state, SceneGame::kStateResultOpening);
+        EXPECT_GT(scene->_changeLevel->_travel, travel);
         runUntil([&] { return scene->_state == SceneGame::kStateResult; });
         ASSERT_EQ(scene->_state, SceneGame::kStateResult);
         frames(kFramesPerSecond);
@@ -250,6 +256,9 @@ TEST_F(SceneGameTest, RunningOutOfTimeEndsInTheGameOverScene) {
     runUntil([&] { return scene->_state == SceneGame::kStateGameOver; });
     send(SceneGame::kMessageNextBall);
     EXPECT_EQ(scene->_currentBall, nullptr);
+    // Nor does a report of a cleared board turn the lost level into a result.
+    send(SceneGame::kMessageLevelEnd);
+    EXPECT_NE(scene->_state, SceneGame::kStateResultOpening);
     EXPECT_EQ(leaveTo(), "SceneGameOver");
     EXPECT_FALSE(SceneGame::disableball);
 }
