@@ -51,6 +51,7 @@ public:
     // The sign and its number label (null for a marker without a number).
     frw::res::sprite* _icon;
     frw::res::font* _label;
+    // What the marker shows; fixed at construction.
     Type _kind;
     // One of Phase.
     int32_t _phase;

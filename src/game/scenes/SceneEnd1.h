@@ -26,12 +26,14 @@ public:
         kStateDone = 4,
     };
 
+    // Registered as "SceneEnd1".
     SceneEnd1();
     // The registry's create function for "SceneEnd1".
     static frw::core::scene* createit_();
 
     // Layers, pictures and bubble; starts the ending music.
     void initialize() override;
+    // The text once the bubble is in, the way out and the turning stars.
     void update(float dt) override;
     // Gives back everything initialize made; the music is left playing.
     void finalize() override;
@@ -43,6 +45,7 @@ public:
     // "end/scene1/Scene.jpg" and "end/scene1/Stars.png"; owned.
     frw::res::sprite* _picture;
     frw::res::sprite* _stars;
+    // One of State.
     int32_t _state;
     // Seconds since the scene began; also the stars' rotation in degrees.
     float _elapsed;

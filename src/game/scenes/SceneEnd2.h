@@ -28,12 +28,14 @@ public:
         kStateDone = 8,
     };
 
+    // Registered as "SceneEnd2".
     SceneEnd2();
     // The registry's create function for "SceneEnd2".
     static frw::core::scene* createit_();
 
     // The picture and the bubble.
     void initialize() override;
+    // The first text once the bubble is in, and the way out.
     void update(float dt) override;
     // Stops the ending music and gives back everything initialize made.
     void finalize() override;
@@ -42,6 +44,7 @@ public:
     frw::res::manager* _background;
     // "end/scene2/Scene.jpg"; owned.
     frw::res::sprite* _picture;
+    // One of State.
     int32_t _state;
 
 protected:

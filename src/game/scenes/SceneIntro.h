@@ -39,6 +39,7 @@ public:
 
     // Layers, pictures and bubble, the intro music, the 2 s pause.
     void initialize() override;
+    // The pause, the texts in turn and the breathing ray light.
     void update(float dt) override;
     // Stops the music and gives back everything initialize made.
     void finalize() override;
@@ -52,6 +53,7 @@ public:
     // "intro/Scene.jpg" and, over it, "intro/Raylight.png"; owned.
     frw::res::sprite* _picture;
     frw::res::sprite* _rayLight;
+    // One of State.
     int32_t _state;
     // Seconds left of the pause before the bubble appears.
     float _startDelay;
@@ -70,6 +72,7 @@ private:
 // The intro replayed from the main menu's button; it returns to "SceneMenu".
 class SceneIntroSafe : public SceneIntro {
 public:
+    // Registered as "SceneIntroSafe"; leads to "SceneMenu".
     SceneIntroSafe();
     // The registry's create function for "SceneIntroSafe".
     static frw::core::scene* createit_();

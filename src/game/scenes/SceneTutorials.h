@@ -36,6 +36,7 @@ public:
 
     // The pages (the first one shown), the menu music and the bubble fading in.
     void initialize() override;
+    // The first text once the bubble is in, the way out, and the music watch.
     void update(float dt) override;
     // Gives back everything initialize made and stops the music.
     void finalize() override;
@@ -53,6 +54,7 @@ public:
     frw::res::sprite* _pages[kPages];
     // The page shown, 0 to 2 (3 once the last one has been passed).
     int32_t _page;
+    // One of State.
     int32_t _state;
     // Seconds the music has been silent since it last played.
     float _silence;
@@ -66,6 +68,7 @@ protected:
 // The tutorial replayed from the world map's button; it returns to "SceneWorldMap".
 class SceneTutorialsSafe : public SceneTutorials {
 public:
+    // Registered as "SceneTutorialSafe"; leads to "SceneWorldMap".
     SceneTutorialsSafe();
     // The registry's create function for "SceneTutorialSafe".
     static frw::core::scene* createit_();

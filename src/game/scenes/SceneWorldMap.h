@@ -115,6 +115,7 @@ public:
     frw::math::path<float> _zivazArrival;
     // The speaking character floating 4 units down and back.
     frw::math::path<float> _bob;
+    // Layout y of Zivaz leaving and of Radede coming and leaving.
     frw::math::path<float> _zivazDeparture;
     frw::math::path<float> _radedeArrival;
     frw::math::path<float> _radedeDeparture;
