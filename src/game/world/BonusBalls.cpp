@@ -1,15 +1,10 @@
 #include "game/world/BonusBalls.h"
 
+#include "game/SoundTable.h"
 #include "game/world/BallTypes.h"
 #include "game/world/NodeBoard.h"
 #include "game/world/cTumboBallsManager.h"
 #include "game/world/detail/Notify.h"
-
-namespace {
-
-constexpr unsigned kSoundBomb = 22;
-
-}  // namespace
 
 BallBonusBlack::BallBonusBlack() : BallBonus("game/items/bonus_teschio.xml", "bonus_teschio", kBallBonusBlack) {}
 
@@ -20,7 +15,7 @@ void BallBonusBlack::bonus() {
         }
     }
     if (_manager) _manager->destroySingleBall();
-    worldnotify::playSound(kSoundBomb);
+    worldnotify::playSound(kSoundSkullTaken);
     sendWithBall("BALLSMANAGER", 2);
 }
 

@@ -3,6 +3,7 @@
 #include "frw/math/random.h"
 #include "frw/res/animation.h"
 #include "frw/res/sprite.h"
+#include "game/SoundTable.h"
 #include "game/world/BallTypes.h"
 #include "game/world/detail/Notify.h"
 #include "game/world/detail/Paths.h"
@@ -27,8 +28,6 @@ constexpr float kEscapeScale = 0.2f;
 constexpr float kEscapeTurn = 100.0f;
 constexpr int kEscapePriorityStep = 10;
 const engine::Point kSeat(-1.0f, 1.0f);
-constexpr unsigned kSoundFlight1 = 24;
-constexpr unsigned kSoundFlight2 = 25;
 
 }  // namespace
 
@@ -111,9 +110,9 @@ bool Mouse::update(float dt) {
 void Mouse::escape() {
     if (!_sprite) return;
     if (frw::math::random::Float() < 0.4f) {
-        worldnotify::playSound(kSoundFlight1);
+        worldnotify::playSound(kSoundMouseFlight1);
     } else if (frw::math::random::Float() < 0.8f) {
-        worldnotify::playSound(kSoundFlight2);
+        worldnotify::playSound(kSoundMouseFlight2);
     }
     _sprite->playAnimation("escape");
     _sprite->scale(kEscapeScale);

@@ -3,6 +3,7 @@
 #include "frw/message/parameters.h"
 #include "frw/res/animation.h"
 #include "game/Achievements.h"
+#include "game/SoundTable.h"
 #include "game/world/BallTypes.h"
 #include "game/world/CollisionBody.h"
 #include "game/world/NodeBoard.h"
@@ -101,7 +102,7 @@ void cTumboBall::bounceOffWall(b2Contact* contact) {
     auto pending = std::find(_pendingBounces.begin(), _pendingBounces.end(), contact);
     if (pending == _pendingBounces.end()) return;
     _pendingBounces.erase(pending);
-    worldnotify::playSound(kSoundWall);
+    worldnotify::playSound(kSoundWallBounce);
     Contact(nullptr);
     frw::message::parameters points;
     points << kWallBouncePoints;
@@ -121,7 +122,7 @@ void cTumboBall::snapTo(cTumboBall* other) {
     const engine::Point hit = other->position();
     showSpark((mine + hit) * 0.5f);
     worldnotify::send("GAMESCENE", 1);
-    worldnotify::playSound(kSoundSnap);
+    worldnotify::playSound(kSoundBallsStuck);
     zeroMotion(_body);
     zeroMotion(other->_body);
     setStatic();
@@ -196,7 +197,7 @@ void cTumboBall::zoneChecks() {
         dead(0.0f);
         return;
     }
-    worldnotify::playSound(kSoundLost);
+    worldnotify::playSound(kSoundTimeUp);
     if (_manager) _manager->fail();
 }
 
@@ -235,10 +236,10 @@ void cTumboBall::dead(float delay) {
         return;
     }
     if (_bonus) {
-        worldnotify::playSound(kSoundBonus);
+        worldnotify::playSound(kSoundBonusTaken);
         bonus();
     } else {
-        worldnotify::playSound(kSoundBurst);
+        worldnotify::playSound(kSoundBallsBurst);
     }
     showExplosion();
     _state = kStateExploding;

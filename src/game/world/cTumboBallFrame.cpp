@@ -2,6 +2,7 @@
 
 #include "frw/math/random.h"
 #include "frw/message/parameters.h"
+#include "game/SoundTable.h"
 #include "game/scenes/SceneGame.h"
 #include "game/world/BallExplosion.h"
 #include "game/world/BallTypes.h"
@@ -60,7 +61,7 @@ void cTumboBall::step(float dt) {
             position(kCentre);
             _introDelay -= dt;
             if (_introDelay >= 0.0f) return;
-            worldnotify::playSound(frw::math::random::Float() < 0.5f ? kSoundIntro1 : kSoundIntro2);
+            worldnotify::playSound(frw::math::random::Float() < 0.5f ? kSoundLaunch1 : kSoundLaunch2);
             worldpath::start(_introPosition, kCentre, _body ? _body->getPosition() : kCentre, kIntroDuration);
             worldpath::start(_introAlpha, 0.0f, 1.0f, kIntroDuration);
             _state = kStateIntroFlight;

@@ -4,6 +4,7 @@
 #include "frw/dsp/screen.h"
 #include "frw/math/random.h"
 #include "frw/time/manager.h"
+#include "game/SoundTable.h"
 #include "game/scenes/SceneGame.h"
 #include "game/world/CollisionBody.h"
 #include "game/world/ControllerSettings.h"
@@ -29,8 +30,6 @@ constexpr float kFollowSpeed = 220.0f;
 constexpr float kLaunchSpeed = 140.0f;
 constexpr float kLongestFrame = 1.0f / 30.0f;
 // The two launch sounds.
-constexpr unsigned kLaunchSoundA = 15;
-constexpr unsigned kLaunchSoundB = 16;
 
 float distance(const engine::Point& a, const engine::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -146,7 +145,7 @@ void cTumboPlayerController::touchEnded() {
     if (CollisionBody* body = _ball->getCollisionObject()) {
         body->setLinearVelocity(engine::Point(_direction.x * speed, _direction.y * speed));
     }
-    worldnotify::playSound(frw::math::random::Float() < 0.5f ? kLaunchSoundA : kLaunchSoundB);
+    worldnotify::playSound(frw::math::random::Float() < 0.5f ? kSoundLaunch1 : kSoundLaunch2);
 }
 
 void cTumboPlayerController::onUpdate(float dt) {

@@ -24,13 +24,4 @@ constexpr float kColourCycleDuration = 1.0f;
 // Opacity gained per second while a player ball fades in.
 constexpr float kFadeSpeed = 3.0f;
 
-// Sounds of the game's table.
-constexpr unsigned kSoundSnap = 12;
-constexpr unsigned kSoundBurst = 13;
-constexpr unsigned kSoundBonus = 14;
-constexpr unsigned kSoundIntro1 = 15;
-constexpr unsigned kSoundIntro2 = 16;
-constexpr unsigned kSoundWall = 19;
-constexpr unsigned kSoundLost = 21;
-
 }  // namespace balllayout
