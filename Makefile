@@ -7,7 +7,7 @@ ARGS ?=
 # Debian's interpreter: it has python3-pil, which the package generator draws with.
 PYTHON ?= /usr/bin/python3
 
-.PHONY: all deps configure build play test bench package clean
+.PHONY: all deps configure build play test package clean
 
 all: build
 
@@ -27,11 +27,11 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
-
 package: deps
 	$(PYTHON) tools/package/generate.py
 
 clean:
 	rm -rf $(BUILD)
+
+# Further targets (benchmarks, campaigns, reports, install, web), one file a concern.
+include $(sort $(wildcard mk/*.mk))

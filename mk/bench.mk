@@ -1,0 +1,4 @@
+.PHONY: bench
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
