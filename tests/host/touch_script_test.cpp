@@ -79,7 +79,7 @@ TEST(TouchScript, AnUnreadableFileIsAnError) {
     EXPECT_EQ(script.describeErrors(), "cannot read /nonexistent/fizzle/script.txt\n");
 }
 
-TEST(ScreenMapping, PlacesTheLogicalScreenLikeTheFrameworkDoes) {
+TEST(ScreenMapping, PlacesTheLogicalScreenWhereTheGameDrawsIt) {
     struct Case {
         double width, height;
         double lx, ly;
@@ -94,15 +94,22 @@ TEST(ScreenMapping, PlacesTheLogicalScreenLikeTheFrameworkDoes) {
         {480, 800, 0, 0, 0, 40},
         {480, 800, 160, 240, 240, 400},
         {480, 800, 320, 480, 480, 760},
-        // 768 x 1024 is wide: x by 2.4, y by 1024 / 480.
+        // 768 x 1024 is the tablet's 3:4: x by 2.4, y by 1024 / 480.
         {768, 1024, 320, 480, 768, 1024},
         {768, 1024, 100, 120, 240, 256},
+        // 800 x 1150: the 3:4 picture at the full width, 41.67 pixels of band above and below.
+        {800, 1150, 0, 0, 0, 41.666667f},
+        {800, 1150, 320, 480, 800, 1108.3333f},
+        // 768 x 900: the 3:4 picture at the full height, 46.5 pixels of band left and right.
+        {768, 900, 0, 0, 46.5f, 0},
+        {768, 900, 320, 480, 721.5f, 900},
+        {1280, 800, 160, 240, 640, 400},
     };
     for (const Case& c : cases) {
         const host::ScreenMapping mapping(c.width, c.height);
         const engine::Point window = mapping.toWindow({c.lx, c.ly});
-        EXPECT_FLOAT_EQ(window.x, c.wx) << c.width << "x" << c.height << " " << c.lx << "," << c.ly;
-        EXPECT_FLOAT_EQ(window.y, c.wy) << c.width << "x" << c.height << " " << c.lx << "," << c.ly;
+        EXPECT_NEAR(window.x, c.wx, 1e-3f) << c.width << "x" << c.height << " " << c.lx << "," << c.ly;
+        EXPECT_NEAR(window.y, c.wy, 1e-3f) << c.width << "x" << c.height << " " << c.lx << "," << c.ly;
         const host::LogicalPoint back = mapping.toLogical(window);
         EXPECT_NEAR(back.x, c.lx, 1e-4);
         EXPECT_NEAR(back.y, c.ly, 1e-4);

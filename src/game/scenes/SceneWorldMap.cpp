@@ -2,7 +2,7 @@
 
 #include "frw/callback/manager.h"
 #include "frw/core/director.h"
-#include "frw/dsp/screen.h"
+#include "frw/ipt/designPoint.h"
 #include "frw/message/manager.h"
 #include "frw/res/font.h"
 #include "frw/res/gui/menu.h"
@@ -57,16 +57,6 @@ frw::res::sprite* character(const char* file, const char* name, int z, frw::res:
     s->setOpacity(255);
     s->push(layer);
     return s;
-}
-
-// A touch location (window pixels) in layout units: the inverse of how the
-// screen places layout points, band included.
-engine::Point layoutPoint(const frw::callback::manager* touch) {
-    frw::dsp::screen* screen = frw::dsp::screen::getInstance();
-    if (!screen) return engine::Point(touch->_x, touch->_y);
-    const engine::Point ratio = screen->getRatioPosition();
-    const engine::Point band = screen->getBlackBand();
-    return engine::Point((touch->_x - band.x) / ratio.x, (touch->_y - band.y) / ratio.y);
 }
 
 }  // namespace
@@ -290,10 +280,10 @@ void SceneWorldMap::onCallback(frw::callback::manager* kind) {
             }
             break;
         case kMapOpen:
-            tapMap(layoutPoint(kind));
+            tapMap(frw::ipt::designPoint(kind));
             break;
         case kStatusOpen:
-            tapStatus(layoutPoint(kind));
+            tapStatus(frw::ipt::designPoint(kind));
             break;
         default:
             break;

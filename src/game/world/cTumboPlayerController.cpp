@@ -1,7 +1,7 @@
 #include "game/world/cTumboPlayerController.h"
 
 #include "frw/callback/manager.h"
-#include "frw/dsp/screen.h"
+#include "frw/ipt/designPoint.h"
 #include "frw/math/random.h"
 #include "frw/time/manager.h"
 #include "game/SoundTable.h"
@@ -29,7 +29,6 @@ constexpr float kFollowSpeed = 220.0f;
 // Launch speed per unit of kSpeed, points per second, and the longest frame the speed counts.
 constexpr float kLaunchSpeed = 140.0f;
 constexpr float kLongestFrame = 1.0f / 30.0f;
-// The two launch sounds.
 
 float distance(const engine::Point& a, const engine::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -38,25 +37,6 @@ engine::Point unit(const engine::Point& a, const engine::Point& b) {
     const float d = distance(a, b);
     if (d <= 0.0f) return engine::Point(0.0f, 0.0f);
     return engine::Point((b.x - a.x) / d, (b.y - a.y) / d);
-}
-
-// A touch location of a touch kind in design units.
-engine::Point designPoint(const frw::callback::manager* kind) {
-    frw::dsp::screen* screen = frw::dsp::screen::getInstance();
-    const engine::Point ratio = screen ? screen->getRatioPosition() : engine::Point(1.0f, 1.0f);
-    return engine::Point(kind->_x / ratio.x, kind->_y / ratio.y);
-}
-
-// Half the black band, taken off the drag points.
-engine::Point halfBand() {
-    frw::dsp::screen* screen = frw::dsp::screen::getInstance();
-    const engine::Point band = screen ? screen->getBlackBand() : engine::Point(0.0f, 0.0f);
-    return engine::Point(band.x / 2, band.y / 2);
-}
-
-engine::Point withoutHalfBand(const engine::Point& p) {
-    const engine::Point half = halfBand();
-    return engine::Point(p.x - half.x, p.y - half.y);
 }
 
 void rest(CollisionBody* body) {
@@ -109,9 +89,9 @@ void cTumboPlayerController::onCallback(frw::callback::manager* kind) {
     const bool playing = !SceneGame::pause || SceneGame::disableball;
     if (!playing || !_ball || !_enabled) return;
     if (kind == frw::callback::manager::TouchBegan()) {
-        touchBegan(designPoint(kind));
+        touchBegan(frw::ipt::designPoint(kind));
     } else if (kind == frw::callback::manager::TouchMove()) {
-        touchMoved(withoutHalfBand(designPoint(kind)));
+        touchMoved(frw::ipt::designPoint(kind));
     } else if (kind == frw::callback::manager::TouchEnd()) {
         touchEnded();
     }
@@ -122,7 +102,7 @@ void cTumboPlayerController::touchBegan(const engine::Point& p) {
     stop();
     _dragging = true;
     _phase = kTouched;
-    _dragStart = _dragCurrent = withoutHalfBand(p);
+    _dragStart = _dragCurrent = p;
     _direction = unit(ballPosition(), _dragCurrent);
 }
 

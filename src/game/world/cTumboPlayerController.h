@@ -9,7 +9,8 @@ class cTumboBall;
 // circle while the ball waits there drags the ball around inside the circle;
 // releasing it far enough from the ball launches the ball towards the finger.
 // Touches arrive through the TouchBegan, TouchMove and TouchEnd callbacks in
-// device pixels and are converted to the 320 x 480 design space.
+// device pixels and are mapped back to the 320 x 480 design space exactly as
+// it is drawn, so that the circle that grabs the ball is the one on screen.
 class cTumboPlayerController : public frw::callback::listener {
 public:
     // Drag phases.

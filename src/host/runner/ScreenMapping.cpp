@@ -1,35 +1,27 @@
 #include "host/runner/ScreenMapping.h"
 
+#include "game/MyScreen.h"
+
 namespace host {
 
-namespace {
-
-constexpr double kLogicalWidth = 320.0;
-constexpr double kLogicalHeight = 480.0;
-constexpr double kTallAspect = 1.5;
-
-}  // namespace
-
-ScreenMapping::ScreenMapping(double windowWidth, double windowHeight) {
-    _scaleX = windowWidth / kLogicalWidth;
-    if (windowWidth > 0.0 && windowHeight / windowWidth >= kTallAspect) {
-        _scaleY = windowWidth * kTallAspect / kLogicalHeight;
-        _offsetY = (windowHeight - windowWidth * kTallAspect) * 0.5;
-    } else {
-        _scaleY = windowHeight / kLogicalHeight;
-        _offsetY = 0.0;
-    }
+ScreenMapping::ScreenMapping(double windowWidth, double windowHeight)
+    : _scaleX(1.0), _scaleY(1.0), _offsetX(0.0), _offsetY(0.0) {
+    const int width = static_cast<int>(windowWidth);
+    const int height = static_cast<int>(windowHeight);
+    if (width <= 0 || height <= 0) return;
+    const MyScreen::DesignArea area = MyScreen::designArea(width, height);
+    _scaleX = area.ratio.x;
+    _scaleY = area.ratio.y;
+    _offsetX = area.band.x;
+    _offsetY = area.band.y;
 }
 
 engine::Point ScreenMapping::toWindow(const LogicalPoint& logical) const {
-    return {static_cast<float>(logical.x * _scaleX), static_cast<float>(logical.y * _scaleY + _offsetY)};
+    return {static_cast<float>(logical.x * _scaleX + _offsetX), static_cast<float>(logical.y * _scaleY + _offsetY)};
 }
 
 LogicalPoint ScreenMapping::toLogical(const engine::Point& window) const {
-    LogicalPoint logical;
-    if (_scaleX != 0.0) logical.x = window.x / _scaleX;
-    if (_scaleY != 0.0) logical.y = (window.y - _offsetY) / _scaleY;
-    return logical;
+    return {(window.x - _offsetX) / _scaleX, (window.y - _offsetY) / _scaleY};
 }
 
 }  // namespace host

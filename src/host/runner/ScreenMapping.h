@@ -11,12 +11,12 @@ struct LogicalPoint {
     double y = 0.0;
 };
 
-// Places the logical space on a window the way the framework places it on a
-// device: x scaled to the width; on tall windows (height / width >= 1.5) y scaled
-// like x and centred between two black bands; on wider windows y scaled to the height.
+// Places the logical space on a window exactly where the game draws it: with
+// the screen's design area of a window of that size (MyScreen::designArea),
+// its ratios and its black bands.
 class ScreenMapping {
 public:
-    // Window size in pixels.
+    // Window size in pixels; an empty window maps one to one.
     ScreenMapping(double windowWidth, double windowHeight);
 
     // A logical point in window pixels (UI coordinates: origin top-left, y down).
@@ -27,6 +27,7 @@ public:
 private:
     double _scaleX;
     double _scaleY;
+    double _offsetX;
     double _offsetY;
 };
 

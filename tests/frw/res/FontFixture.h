@@ -6,6 +6,7 @@
 #include "engine/label/BMFontConfiguration.h"
 #include "engine/render/GraphicsFixture.h"
 #include "frw/res/ResFixture.h"
+#include "game/MyScreen.h"
 
 #include <string>
 #include <vector>
@@ -64,14 +65,9 @@ protected:
     // The window size and a screen as the game measures one of that size.
     void useDevice(int width, int height) {
         engine::Director::getInstance()->setWindowSize(width, height);
-        const float w = static_cast<float>(width), h = static_cast<float>(height);
-        if (h / w >= 1.5f) {
-            useScreen(engine::Point(w / 320.0f, w * 1.5f / 480.0f), engine::Point(0.0f, (h - w * 1.5f) * 0.5f));
-            engine::Director::getInstance()->setContentScaleFactor(640.0f / w);
-        } else {
-            useScreen(engine::Point(w / 320.0f, h / 480.0f), engine::Point(0.0f, (h - w * 1.3333334f) * 0.5f));
-            engine::Director::getInstance()->setContentScaleFactor(768.0f / w);
-        }
+        const MyScreen::DesignArea area = MyScreen::designArea(width, height);
+        useScreen(area.ratio, area.band);
+        engine::Director::getInstance()->setContentScaleFactor(area.contentScaleFactor);
     }
 };
 

@@ -279,21 +279,38 @@ TEST_F(SceneWorldMapTest, BackGoesToTheMenuAndStopsTheMusic) {
     EXPECT_FALSE(musicPlays());
 }
 
-TEST_F(SceneWorldMapTest, ATapOnATallScreenLandsWhereTheAreaIsDrawn) {
+TEST_F(SceneWorldMapTest, ATapOnAScreenWithBandsLandsWhereTheAreaIsDrawn) {
+    struct Case {
+        const char* name;
+        int width, height;
+        engine::Point layout;  // just inside area 0
+    };
+    const Case cases[] = {
+        // 1.5 pixels a unit below a 40-pixel band: just above area 0's bottom edge.
+        {"480x800", 480, 800, {82.0f, 438.0f}},
+        // Bands of 46.5 pixels on the left and right: just right of area 0's left edge.
+        {"768x900", 768, 900, {13.0f, 392.0f}},
+    };
     startGame(true);
     openMap();
-    // A 480 x 800 screen: 1.5 pixels a unit below a 40-pixel band.
-    MyScreen* screen = MyDirector::_instance->_screen;
-    const engine::Point ratio = screen->_ratioPosition;
-    const engine::Point band = screen->_blackBand;
-    screen->_ratioPosition = engine::Point(1.5f, 1.5f);
-    screen->_blackBand = engine::Point(0.0f, 40.0f);
-    // Layout (82, 438), just above area 0's bottom edge.
-    tap(82.0f * 1.5f, 438.0f * 1.5f + 40.0f);
-    screen->_ratioPosition = ratio;
-    screen->_blackBand = band;
-    EXPECT_EQ(map()->_state, SceneWorldMap::kStatusOpen);
-    EXPECT_EQ(data()->getCurrentArea(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MyScreen* screen = MyDirector::_instance->_screen;
+        const engine::Point ratio = screen->_ratioPosition;
+        const engine::Point band = screen->_blackBand;
+        const MyScreen::DesignArea area = MyScreen::designArea(c.width, c.height);
+        screen->_ratioPosition = area.ratio;
+        screen->_blackBand = area.band;
+        tap(c.layout.x * area.ratio.x + area.band.x, c.layout.y * area.ratio.y + area.band.y);
+        screen->_ratioPosition = ratio;
+        screen->_blackBand = band;
+        EXPECT_EQ(map()->_state, SceneWorldMap::kStatusOpen);
+        EXPECT_EQ(data()->getCurrentArea(), 0);
+        // Another area closes the marker.
+        tap(kArea1X, kArea1Y);
+        EXPECT_EQ(map()->_state, SceneWorldMap::kMapOpen);
+        runUntilNoMarker();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "frw/ipt/manager.h"
 #include "frw/message/manager.h"
+#include "frw/res/detail/screenMapping.h"
 #include "frw/res/manager.h"
 #include "frw/res/managerBatch.h"
 #include "frw/time/manager.h"
@@ -77,12 +78,10 @@ public:
         engine::Director::reset();
     }
 
-    // Touches at design points, sent as the device's pixels: the design point
-    // scaled by the screen's ratio, with half the black band added back, as
-    // the controller takes it off.
-    void began(const engine::Point& p) { dispatcher()->touchesBegan(1, pixelX(p), pixelY(p)); }
-    void moved(const engine::Point& p) { dispatcher()->touchesMoved(1, pixelX(p), pixelY(p)); }
-    void ended(const engine::Point& p) { dispatcher()->touchesEnded(1, pixelX(p), pixelY(p)); }
+    // Touches at design points, sent as the device's pixels where the point is drawn.
+    void began(const engine::Point& p) { dispatcher()->touchesBegan(1, pixel(p).x, pixel(p).y); }
+    void moved(const engine::Point& p) { dispatcher()->touchesMoved(1, pixel(p).x, pixel(p).y); }
+    void ended(const engine::Point& p) { dispatcher()->touchesEnded(1, pixel(p).x, pixel(p).y); }
 
     // A frame of play: physics, messages, sprites, the ball, then the player.
     void frame(float dt = kFrame) {
@@ -113,12 +112,7 @@ public:
 
 private:
     static engine::TouchDispatcher* dispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
-    float pixelX(const engine::Point& p) const {
-        return (p.x + _screen->getBlackBand().x / 2) * _screen->getRatioPosition().x;
-    }
-    float pixelY(const engine::Point& p) const {
-        return (p.y + _screen->getBlackBand().y / 2) * _screen->getRatioPosition().y;
-    }
+    static engine::Point pixel(const engine::Point& p) { return frw::res::detail::toDevice(p); }
 
     std::unique_ptr<testsupport::FileSandbox> _files;
     std::unique_ptr<MyScreen> _screen;
@@ -130,8 +124,8 @@ private:
 struct ScreenSize {
     int width, height;
 };
-// No band, and a band of 40 pixels above and below.
-const ScreenSize kScreens[] = {{640, 960}, {480, 800}};
+// No band, a band of 40 pixels above and below, and bands on the left and right.
+const ScreenSize kScreens[] = {{640, 960}, {480, 800}, {768, 900}};
 
 std::string nameOf(const ScreenSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -157,6 +151,36 @@ TEST(PlayerControllerTest, ADragThatStartsOutsideTheCircleOrAwayFromTheBallNever
             EXPECT_EQ(device._player->_controller->_phase, cTumboPlayerController::kIdle);
             EXPECT_NEAR(device.ballAt().x, c.ball.x, 1e-3f);
             EXPECT_NEAR(device.ballAt().y, c.ball.y, 1e-3f);
+        }
+    }
+}
+
+// The circle that grabs is the one drawn, on every screen: a touch just inside
+// its top or bottom edge grabs the ball, one just outside does not; and the
+// ball follows the finger to where it is drawn.
+TEST(PlayerControllerTest, TheBallIsGrabbedInsideTheDrawnCircleAndFollowsTheDrawnFinger) {
+    struct Case {
+        engine::Point touch;
+        bool grabs;
+    };
+    const Case cases[] = {
+        {{160.0f, 161.0f}, true},  {{160.0f, 159.0f}, false}, {{160.0f, 319.0f}, true},
+        {{160.0f, 321.0f}, false}, {{81.0f, 240.0f}, true},   {{79.0f, 240.0f}, false},
+    };
+    for (const ScreenSize& screen : kScreens) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(nameOf(screen) + " touch at " + std::to_string(c.touch.x) + "," + std::to_string(c.touch.y));
+            Device device(screen.width, screen.height);
+            device.began(c.touch);
+            EXPECT_EQ(device._player->_controller->_dragging, c.grabs);
+            if (!c.grabs) continue;
+            EXPECT_NEAR(device._player->_controller->_dragStart.x, c.touch.x, 1e-3f);
+            EXPECT_NEAR(device._player->_controller->_dragStart.y, c.touch.y, 1e-3f);
+            device.moved({160.0f, 250.0f});
+            EXPECT_NEAR(device._player->_controller->_dragCurrent.y, 250.0f, 1e-3f);
+            device.frames(30);
+            EXPECT_NEAR(device.ballAt().x, 160.0f, 1e-3f);
+            EXPECT_LT(std::fabs(device.ballAt().y - 250.0f), 10.0f);
         }
     }
 }
