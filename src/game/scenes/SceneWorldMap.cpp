@@ -42,6 +42,12 @@ constexpr float kTextBaloonTime = 1.0f;
 constexpr float kSwitchTime = 1.0f;
 constexpr unsigned kZivazText = 2000;
 constexpr unsigned kRadedeText = 2001;
+// The star total, centred in the dark slot of the counter picture at (10, 3).
+constexpr const char* kStarCountFont = "fonts/gamegui.fnt";
+constexpr float kStarCountWidth = 60.0f;
+constexpr float kStarCountScale = 0.8f;
+const engine::Point kStarCountAt(71.0f, 27.0f);
+const engine::Color3B kStarCountColour(255, 255, 255);
 // Areas 2 to 7 each have an achievement for completing them.
 constexpr int kFirstAchievementArea = 2;
 
@@ -101,11 +107,13 @@ void SceneWorldMap::initialize() {
     _radede->position(370.0f, kOffScreenY);
     _starIcon = character("mappa/mappa_stelle_totali.xml", "mappa_stelle_totali", kNormal, _sprites);
     _starIcon->position(10.0f, 3.0f);
-    _starCount = frw::res::font::create("fonts/Texts.fnt", frw::res::kFontAlignCenter, 16.0f);
+    // The outlined score digits, light on the counter's dark slot, read at a glance on any phone.
+    _starCount = frw::res::font::create(kStarCountFont, frw::res::kFontAlignCenter, kStarCountWidth);
     if (_starCount) {
         _starCount->_priority = kNormal + 1;
-        _starCount->setColor(engine::Color3B(255, 0, 255));
-        _starCount->position(67.0f, 35.0f);
+        _starCount->setColor(kStarCountColour);
+        _starCount->scale(kStarCountScale);
+        _starCount->position(kStarCountAt);
         _starCount->push(_sprites);
     }
 

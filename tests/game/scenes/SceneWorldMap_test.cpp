@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -277,6 +278,32 @@ TEST_F(SceneWorldMapTest, BackGoesToTheMenuAndStopsTheMusic) {
     runUntilMapLeft();
     EXPECT_EQ(director()->_sceneName, "SceneMenu");
     EXPECT_FALSE(musicPlays());
+}
+
+TEST_F(SceneWorldMapTest, TheStarCountFitsTheCounterSlotInLightOutlinedDigits) {
+    // The dark slot of the counter picture, layout units.
+    const engine::Rect slot(52.0f, 16.0f, 38.0f, 22.0f);
+    startGame(true);
+    for (const auto& c : {std::make_pair(0, "00"), std::make_pair(288, "288")}) {
+        SCOPED_TRACE(c.second);
+        for (int area = 0; area < 8; ++area) {
+            for (unsigned char& stars : data()->getInfoArea(area)->_stars) stars = c.first ? 3 : 0;
+        }
+        if (!map()) enterMap();
+        frame();
+        frw::res::font* count = map()->_starCount;
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), c.second);
+        EXPECT_EQ(count->getFntFile(), "/fonts/gamegui.fnt");
+        EXPECT_EQ(count->getColor(), engine::Color3B(255, 255, 255));
+        const engine::Point at = count->position();
+        const engine::Size size = count->size();
+        const float halfWidth = size.width * count->scale() / 2, halfHeight = size.height * count->scale() / 2;
+        EXPECT_GE(at.x - halfWidth, slot.origin.x);
+        EXPECT_LE(at.x + halfWidth, slot.origin.x + slot.size.width);
+        EXPECT_GE(at.y - halfHeight, slot.origin.y - 1.0f);
+        EXPECT_LE(at.y + halfHeight, slot.origin.y + slot.size.height + 1.0f);
+    }
 }
 
 TEST_F(SceneWorldMapTest, ATapOnAScreenWithBandsLandsWhereTheAreaIsDrawn) {
