@@ -26,7 +26,8 @@ public:
     virtual engine::Point getRatioPosition() = 0;
     // Pixels per design unit for sizes (x, y).
     virtual engine::Point getRatioContent() = 0;
-    // x 0; y the height in pixels of one of the two black bands (top and bottom).
+    // Where the design area starts, in pixels: the width of the left black band (x)
+    // and the height of the top one (y); the bands opposite are as large.
     virtual engine::Point getBlackBand();
 
     int _width;

@@ -23,7 +23,7 @@ inline engine::Point ratioContent() {
     return screen ? screen->getRatioContent() : engine::Point(1.0f, 1.0f);
 }
 
-// The offset of the design area on the device: x 0, y one black band.
+// The offset of the design area on the device: one black band on the left (x) and on top (y).
 inline engine::Point blackBand() {
     dsp::screen* screen = dsp::screen::getInstance();
     return screen ? screen->getBlackBand() : engine::Point(0.0f, 0.0f);
