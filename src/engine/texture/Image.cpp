@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -54,17 +55,22 @@ bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
     if (!stream) return false;
     SurfacePtr decoded(IMG_Load_RW(stream, 1));
     if (!decoded) return false;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_LockSurface(rgba.get()) != 0) return false;
-    _width = rgba->w;
-    _height = rgba->h;
-    _pixels.resize(static_cast<size_t>(_width) * _height * 4);
-    const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < _height; ++y) {
-        std::memcpy(&_pixels[static_cast<size_t>(y) * _width * 4], rows + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(_width) * 4);
+    // Indexed pictures (their palette) and colour-keyed ones (the key becomes
+    // alpha) are converted by SDL as surfaces. Every other layout goes
+    // straight into the kept pixels, so a large page is never held three times.
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) || SDL_HasColorKey(decoded.get())) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return false;
     }
-    SDL_UnlockSurface(rgba.get());
+    if (SDL_LockSurface(decoded.get()) != 0) return false;
+    std::vector<uint8_t> pixels(static_cast<size_t>(decoded->w) * decoded->h * 4);
+    const bool converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                                             decoded->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), decoded->w * 4) == 0;
+    SDL_UnlockSurface(decoded.get());
+    if (!converted) return false;
+    _width = decoded->w;
+    _height = decoded->h;
+    _pixels = std::move(pixels);
     return true;
 }
 

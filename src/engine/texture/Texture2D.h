@@ -5,17 +5,20 @@
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class Image;
 
-// A picture that sprites draw from. It keeps its pixels in memory (as RGBA
-// bytes, reduced to the precision of its pixel format) and makes the backend's
+// A picture that sprites draw from. It holds its pixels (as RGBA bytes,
+// reduced to the precision of its pixel format) and makes the backend's
 // texture from them when first drawn, and again after the drawing context was
-// lost. Its size in points is its size in pixels divided by the content scale
-// factor in force when it was loaded.
+// lost. A texture read from a file frees its pixels once the backend holds
+// them and reads the file again when they are needed; one made from pixels in
+// memory keeps them. Its size in points is its size in pixels divided by the
+// content scale factor in force when it was loaded.
 class Texture2D : public Ref {
 public:
     // Storage precision of a texture; the numbers are the framework's.
@@ -30,6 +33,9 @@ public:
     Texture2D();
     ~Texture2D() override;
 
+    // Decodes a picture file (full path) in the default pixel format; false
+    // when it cannot be read. The file is read again after a lost context.
+    bool initWithFile(const std::string& fullPath);
     // Takes the image's pixels in the default pixel format.
     bool initWithImage(const Image& image);
     // Takes the image's pixels reduced to format.
@@ -45,7 +51,8 @@ public:
     // Pixels per point, as taken when the texture was loaded.
     float getContentScaleFactor() const { return _contentScaleFactor; }
     PixelFormat getPixelFormat() const { return _pixelFormat; }
-    // The kept pixels, RGBA, top row first, already reduced to the pixel format.
+    // The held pixels, RGBA, top row first, already reduced to the pixel
+    // format; empty for a file texture while the backend holds its copy.
     const std::vector<uint8_t>& getPixels() const { return _pixels; }
 
     // Format used for textures loaded from now on (RGBA8888 unless changed).
@@ -59,7 +66,13 @@ public:
     void releaseHandle();
 
 private:
+    void adoptPixels(std::vector<uint8_t> rgba, int width, int height, PixelFormat format);
+    // Reads a file texture's pixels again; false for other textures or when the file fails.
+    bool reloadPixels();
+
     std::vector<uint8_t> _pixels;
+    // The file the pixels came from; empty for pixels made in memory.
+    std::string _sourcePath;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     Size _contentSize;

@@ -35,7 +35,7 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     // Frees the drawing context's copy of every texture; each is made again
-    // from its kept pixels when next drawn (after a lost context).
+    // from its pixels (or its file) when next drawn (after a lost context).
     void reloadAllTextures();
 
     // Number of textures kept.

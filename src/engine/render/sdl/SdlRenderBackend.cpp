@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -11,6 +12,31 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Verte
 static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position), "Vertex position");
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "Vertex colour");
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord), "Vertex texture coordinates");
+
+namespace {
+
+// Rows converted per texture upload step: the scratch stays small even for a
+// large font page.
+constexpr int kUploadRows = 64;
+
+// The format the renderer draws fastest from: the target surface's for the
+// software renderer (its blitters have fast paths only between the common
+// 32-bit layouts, and none for RGBA bytes into ARGB), else the first the
+// renderer lists. A 32-bit format with alpha is needed for blending.
+Uint32 nativeFormat(const SDL_RendererInfo* info, const SDL_Surface* surface) {
+    if (surface && SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->BytesPerPixel == 4)
+        return surface->format->format;
+    if (info) {
+        for (Uint32 i = 0; i < info->num_texture_formats; ++i) {
+            const Uint32 format = info->texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_FOURCC(format))
+                return format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window) {
     if (!window) return nullptr;
@@ -32,7 +58,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     // Untextured triangles (colour layers) blend by their alpha as textured ones do.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
+    _software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    _textureFormat = nativeFormat(known ? &info : nullptr, _surface);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -124,10 +152,9 @@ std::vector<uint8_t> SdlRenderBackend::readTarget() const {
 
 TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0) {
+    if (!upload(texture, width, height, rgba)) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
@@ -137,10 +164,27 @@ TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8
     return texture;
 }
 
+bool SdlRenderBackend::upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba) {
+    const size_t sourcePitch = static_cast<size_t>(width) * 4;
+    if (_textureFormat == SDL_PIXELFORMAT_RGBA32)
+        return SDL_UpdateTexture(texture, nullptr, rgba, static_cast<int>(sourcePitch)) == 0;
+    const int pitch = width * SDL_BYTESPERPIXEL(_textureFormat);
+    std::vector<uint8_t> scratch(static_cast<size_t>(pitch) * std::min(height, kUploadRows));
+    for (int row = 0; row < height; row += kUploadRows) {
+        const int rows = std::min(kUploadRows, height - row);
+        const SDL_Rect band{0, row, width, rows};
+        if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, rgba + sourcePitch * row,
+                              static_cast<int>(sourcePitch), _textureFormat, scratch.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture, &band, scratch.data(), pitch) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TextureHandle SdlRenderBackend::createRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -46,6 +46,8 @@ public:
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface drawn into, or null for a window.
     SDL_Surface* targetSurface() const { return _surface; }
+    // The SDL pixel format textures are made in: the one the renderer draws fastest.
+    uint32_t textureFormat() const { return _textureFormat; }
 
 protected:
     // Takes over the renderer; frees the surface too when ownsSurface.
@@ -55,9 +57,13 @@ protected:
 private:
     std::vector<uint8_t> readTarget() const;
     const int* separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int& indexCount);
+    // Converts RGBA bytes into the texture's format, a band of rows at a time.
+    bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    // Every texture is made in this format (an SDL_PixelFormatEnum).
+    uint32_t _textureFormat = 0;
     // Indices rewritten by separateQuarterTurnedRectangles, kept to avoid reallocating.
     std::vector<int> _separated;
     SDL_Surface* _surface;
