@@ -61,11 +61,9 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath) {
-    Image image;
-    if (!image.initWithFile(fullPath)) return false;
-    const int width = image.getWidth();
-    const int height = image.getHeight();
-    adoptPixels(std::move(image.getPixels()), width, height, g_defaultAlphaPixelFormat);
+    int width = 0, height = 0;
+    if (!Image::readSize(fullPath, width, height)) return false;
+    adoptPixels({}, width, height, g_defaultAlphaPixelFormat);
     _sourcePath = fullPath;
     return true;
 }
@@ -105,10 +103,15 @@ TextureHandle Texture2D::handleFor(RenderBackend* backend) {
     return _handle;
 }
 
-bool Texture2D::reloadPixels() {
+const std::vector<uint8_t>& Texture2D::getPixels() const {
+    if (_pixels.empty()) reloadPixels();
+    return _pixels;
+}
+
+bool Texture2D::reloadPixels() const {
     if (_sourcePath.empty()) return false;
     Image image;
-    // A file that changed its size since would no longer fit the sprites cut from it.
+    // A file that changed its size since it was opened would not fit the sprites cut from it.
     if (!image.initWithFile(_sourcePath) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh)
         return false;
     _pixels = std::move(image.getPixels());

@@ -15,9 +15,11 @@ class Image;
 // A picture that sprites draw from. It holds its pixels (as RGBA bytes,
 // reduced to the precision of its pixel format) and makes the backend's
 // texture from them when first drawn, and again after the drawing context was
-// lost. A texture read from a file frees its pixels once the backend holds
-// them and reads the file again when they are needed; one made from pixels in
-// memory keeps them. Its size in points is its size in pixels divided by the
+// lost. A texture of a file reads only the file's size when it is made: it
+// decodes the file when first drawn (or asked for its pixels), frees the
+// pixels once the backend holds them and decodes the file again when they are
+// needed, so pictures loaded but not shown take no memory. One made from
+// pixels in memory keeps them. Its size in points is its size in pixels divided by the
 // content scale factor in force when it was loaded.
 class Texture2D : public Ref {
 public:
@@ -33,8 +35,9 @@ public:
     Texture2D();
     ~Texture2D() override;
 
-    // Decodes a picture file (full path) in the default pixel format; false
-    // when it cannot be read. The file is read again after a lost context.
+    // A texture of a picture file (full path, PNG or JPEG) in the default
+    // pixel format, decoded when first needed; false when the file is missing
+    // or not a picture it can size.
     bool initWithFile(const std::string& fullPath);
     // Takes the image's pixels in the default pixel format.
     bool initWithImage(const Image& image);
@@ -51,9 +54,9 @@ public:
     // Pixels per point, as taken when the texture was loaded.
     float getContentScaleFactor() const { return _contentScaleFactor; }
     PixelFormat getPixelFormat() const { return _pixelFormat; }
-    // The held pixels, RGBA, top row first, already reduced to the pixel
-    // format; empty for a file texture while the backend holds its copy.
-    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    // The pixels, RGBA, top row first, already reduced to the pixel format; a
+    // file texture decodes its file for them (empty when that fails).
+    const std::vector<uint8_t>& getPixels() const;
 
     // Format used for textures loaded from now on (RGBA8888 unless changed).
     static void setDefaultAlphaPixelFormat(PixelFormat format);
@@ -67,10 +70,11 @@ public:
 
 private:
     void adoptPixels(std::vector<uint8_t> rgba, int width, int height, PixelFormat format);
-    // Reads a file texture's pixels again; false for other textures or when the file fails.
-    bool reloadPixels();
+    // Decodes a file texture's pixels; false for other textures or when the file fails.
+    bool reloadPixels() const;
 
-    std::vector<uint8_t> _pixels;
+    // For a file texture a cache of its decoded file, filled when needed.
+    mutable std::vector<uint8_t> _pixels;
     // The file the pixels came from; empty for pixels made in memory.
     std::string _sourcePath;
     int _pixelsWide = 0;
