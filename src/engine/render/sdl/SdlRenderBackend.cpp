@@ -102,34 +102,28 @@ bool isQuarterTurned(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 }  // namespace
 
-// SDL's software renderer draws two consecutive triangles that make an
-// axis-aligned rectangle as a blit, which cannot turn the picture a quarter
-// (atlas frames stored rotated). Such triangles are followed by an empty one
-// so that they are rasterised as triangles.
-const int* SdlRenderBackend::separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices,
-                                                             int& indexCount) {
-    const int triangles = indexCount / 3;
+bool SdlRenderBackend::separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int indexCount,
+                                                       std::vector<int>& out) {
+    auto turned = [&](int t) {
+        return isQuarterTurned(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+    };
     int first = 0;
-    while (first < triangles && !isQuarterTurned(vertices[indices[first * 3]], vertices[indices[first * 3 + 1]],
-                                                 vertices[indices[first * 3 + 2]])) {
-        ++first;
+    while (first + 3 <= indexCount && !turned(first)) first += 3;
+    if (first + 3 > indexCount) return false;
+    out.assign(indices, indices + first);
+    for (int t = first; t + 3 <= indexCount; t += 3) {
+        out.insert(out.end(), indices + t, indices + t + 3);
+        if (turned(t)) out.insert(out.end(), {indices[t], indices[t], indices[t]});
     }
-    if (first == triangles) return indices;
-    _separated.assign(indices, indices + first * 3);
-    for (int t = first; t < triangles; ++t) {
-        const int* tri = indices + t * 3;
-        _separated.insert(_separated.end(), tri, tri + 3);
-        if (isQuarterTurned(vertices[tri[0]], vertices[tri[1]], vertices[tri[2]])) {
-            _separated.insert(_separated.end(), {tri[0], tri[0], tri[0]});
-        }
-    }
-    indexCount = static_cast<int>(_separated.size());
-    return _separated.data();
+    return true;
 }
 
 void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
-    if (_software && texture && indices) indices = separateQuarterTurnedRectangles(vertices, indices, indexCount);
+    if (_software && texture && indices && separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
+        indices = _separated.data();
+        indexCount = static_cast<int>(_separated.size());
+    }
     SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
                        vertexCount, indices, indexCount);
 }

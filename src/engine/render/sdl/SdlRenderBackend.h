@@ -42,6 +42,14 @@ public:
     // screenshots can return it (a read-back per frame; off by default).
     void setKeepsFrames(bool keep) { _keepsFrames = keep; }
 
+    // SDL's software renderer draws two consecutive triangles that make an
+    // axis-aligned rectangle as a blit, which cannot turn the picture a quarter
+    // (atlas frames stored rotated): out receives the indices with an empty
+    // triangle after each such one, so that they are rasterised as triangles;
+    // false (out untouched) when there is none.
+    static bool separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int indexCount,
+                                                std::vector<int>& out);
+
     // The SDL renderer, for code that draws beside the engine (benchmarks, hosts).
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface drawn into, or null for a window.
@@ -56,7 +64,6 @@ protected:
 
 private:
     std::vector<uint8_t> readTarget() const;
-    const int* separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int& indexCount);
     // Converts RGBA bytes into the texture's format, a band of rows at a time.
     bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
