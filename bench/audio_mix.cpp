@@ -8,6 +8,8 @@
 #include "audio/Speaker.h"
 #include "audio/headless/NullOutput.h"
 
+#include "support/Figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,11 +81,23 @@ struct Mix16 {
             const std::vector<int16_t>& source = sources[p];
             const size_t frames = source.size() / channels;
             size_t& position = rawPositions[p];
-            for (int i = 0; i < kFrames; ++i) {
-                const int16_t* frame = &source[position * channels];
-                rawMix[2 * i] += frame[0] * gain;
-                rawMix[2 * i + 1] += frame[channels - 1] * gain;
-                if (++position == frames) position = 0;
+            // Spans up to the loop's end, so that the inner loops have no test and vectorise.
+            for (size_t done = 0; done < size_t(kFrames);) {
+                const size_t span = std::min(size_t(kFrames) - done, frames - position);
+                float* target = &rawMix[2 * done];
+                const int16_t* from = &source[position * channels];
+                if (channels == 1) {
+                    for (size_t i = 0; i < span; ++i) {
+                        const float value = from[i] * gain;
+                        target[2 * i] += value;
+                        target[2 * i + 1] += value;
+                    }
+                } else {
+                    for (size_t i = 0; i < span * 2; ++i) target[i] += from[i] * gain;
+                }
+                done += span;
+                position += span;
+                if (position == frames) position = 0;
             }
         }
         for (size_t i = 0; i < rawMix.size(); ++i) {
@@ -124,6 +138,7 @@ void BM_Mix16Effects(benchmark::State& state) {
     state.counters["core_percent"] = 100.0 * kitTotal / audioSeconds;
     state.counters["raw_percent"] = 100.0 * rawTotal / audioSeconds;
     state.counters["ratio"] = rawTotal > 0.0 ? kitTotal / rawTotal : 0.0;
+    benchfig::atMost("audio: mixing 16 effects, share of one core", state.counters["core_percent"], 2.0, " %");
     state.SetLabel(
         "time = kit mixing one second of 16 playbacks; core_percent = 100 x mixing time / audio time, budget 2; "
         "raw baseline = the same samples scaled, summed and clamped by a bare loop; ratio = kit / raw");
@@ -132,4 +147,4 @@ BENCHMARK(BM_Mix16Effects)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinT
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchfig::runBenchmarks(argc, argv); }

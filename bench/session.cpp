@@ -3,7 +3,8 @@
 // own so that its peak resident size is its alone. Headless sessions draw
 // only the frames they save; they are timed that way and drawn every frame.
 // Figures: speed as game time over wall time, and the peak resident size of
-// the first session as a player of a phone would run it (every frame drawn).
+// the first session drawn as a phone draws it (every frame) and as the
+// headless player runs it (the last frame drawn and read back).
 
 #include "support/Figures.h"
 #include "support/GameSession.h"
@@ -42,9 +43,11 @@ Outcome firstSession(bool drawEveryFrame) {
     session.runner().setDrawsEveryFrame(drawEveryFrame);
     const auto start = std::chrono::steady_clock::now();
     session.stepUntil([] { return false; }, benchgame::kFirstSessionFrames);
+    // The last frame is saved, as `fizzlecrate --headless --screenshot` does.
+    const bool saved = !session.runner().readPixels().empty();
     outcome.wallSeconds = secondsSince(start);
     outcome.gameSeconds = benchgame::kFirstSessionFrames * benchgame::kFrameTime;
-    outcome.ok = benchgame::GameSession::sceneName() == "SceneGame";
+    outcome.ok = saved && benchgame::GameSession::sceneName() == "SceneGame";
     return outcome;
 }
 
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
     const Outcome levelDrawn = inChild(levelToItsEnd, true);
     const Outcome levelSkipped = inChild(levelToItsEnd, false);
     print("first session, every frame drawn", sessionDrawn);
-    print("first session, only saved frames drawn", sessionSkipped);
+    print("first session, last frame drawn", sessionSkipped);
     print("level 1.1 to its end, every frame drawn", levelDrawn);
     print("level 1.1 to its end, no frame drawn", levelSkipped);
 
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
     benchfig::atLeast("session: level 1.1 drawn at 640x960 (x real time)", speed(levelDrawn), 12.0, "x");
     benchfig::atMost("session: first session drawn at 640x960, peak resident size",
                      sessionDrawn.ok ? sessionDrawn.peakKilobytes / 1024.0 : 1e9, 48.0, " MB");
-    benchfig::atMost("session: first session headless (saved frames only), peak resident size",
+    benchfig::atMost("session: first session headless (last frame saved), peak resident size",
                      sessionSkipped.ok ? sessionSkipped.peakKilobytes / 1024.0 : 1e9, 48.0, " MB");
     return benchfig::report();
 }

@@ -37,12 +37,20 @@ inline void atLeast(const std::string& name, double value, double goal, const st
     figures()[name] = Figure{value, goal, false, unit};
 }
 
+// A figure with the digits that matter at its size.
+inline std::string formatted(double value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), value < 0.1 ? "%.4f" : value < 10.0 ? "%.3f" : "%.1f", value);
+    return text;
+}
+
 // Prints the table of figures (Markdown rows) and returns the program's exit status.
 inline int report() {
     int status = 0;
     for (const auto& [name, figure] : figures()) {
-        std::printf("| %s | %.3g%s | %s %.3g%s | %s |\n", name.c_str(), figure.value, figure.unit.c_str(),
-                    figure.atMost ? "<=" : ">=", figure.goal, figure.unit.c_str(), figure.met() ? "ok" : "MISSED");
+        std::printf("| %s | %s%s | %s %s%s | %s |\n", name.c_str(), formatted(figure.value).c_str(),
+                    figure.unit.c_str(), figure.atMost ? "<=" : ">=", formatted(figure.goal).c_str(),
+                    figure.unit.c_str(), figure.met() ? "ok" : "MISSED");
         if (!figure.met()) status = 1;
     }
     if (figures().empty()) {
