@@ -40,8 +40,10 @@ Uint32 nativeFormat(const SDL_RendererInfo* info, const SDL_Surface* surface) {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window) {
     if (!window) return nullptr;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    // The display's own pace where the machine can: SDL's accelerated renderer
+    // presenting on vsync, else its software renderer.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, false));
 }
@@ -67,6 +69,16 @@ SdlRenderBackend::~SdlRenderBackend() {
     destroyAllTextures();
     SDL_DestroyRenderer(_renderer);
     if (_ownsSurface) SDL_FreeSurface(_surface);
+}
+
+bool SdlRenderBackend::presentsOnVsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+std::string SdlRenderBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 int SdlRenderBackend::pixelWidth() const {

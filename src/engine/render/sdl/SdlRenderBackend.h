@@ -3,6 +3,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 
 struct SDL_Renderer;
@@ -16,8 +17,9 @@ namespace engine {
 // into a window or, with SDL's software renderer, into a surface.
 class SdlRenderBackend : public RenderBackend {
 public:
-    // Draws into a window (not owned; it must outlive the backend). Null when
-    // no renderer can be made for it.
+    // Draws into a window (not owned; it must outlive the backend) with SDL's
+    // accelerated renderer on vsync, else its software renderer. Null when no
+    // renderer can be made for it.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
     // Draws into a surface with the software renderer; the surface is not
     // owned and must outlive the backend. Needs no display. Null on failure.
@@ -54,6 +56,10 @@ public:
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface drawn into, or null for a window.
     SDL_Surface* targetSurface() const { return _surface; }
+    // True when presenting waits for the display's refresh.
+    bool presentsOnVsync() const;
+    // SDL's name for the renderer ("opengl", "software", ...).
+    std::string rendererName() const;
     // The SDL pixel format textures are made in: the one the renderer draws fastest.
     uint32_t textureFormat() const { return _textureFormat; }
 
