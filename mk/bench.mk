@@ -3,8 +3,9 @@
 # Runs every benchmark program under $(BUILD)/bench (programs only, not CMake's
 # folders), shows each one's output, then one table of every figure against its
 # goal with the machine and the date; fails when a program fails or a figure
-# misses its goal.
+# misses its goal. The window's frame pacing is measured under Xvfb.
 bench: build
+	@scripts/install-deps window
 	@status=0; logs=$$(mktemp -d); \
 	for b in $(BUILD)/bench/*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
