@@ -33,6 +33,8 @@ unsigned long HeadlessRunner::run(unsigned long frames, const std::function<void
 void HeadlessRunner::setDrawsEveryFrame(bool every) {
     _drawsEveryFrame = every;
     _lateDrawnFrame = ~0ul;
+    // Nobody hears a run that nobody watches: its sounds keep their time unmixed.
+    _loop.setMixesAudio(every);
     // Without a renderer the director's frames skip drawing.
     engine::Director::getInstance()->setRenderer(every ? _renderer.get() : nullptr);
 }

@@ -39,8 +39,9 @@ public:
     // afterFrame with the number of frames done after each. Returns the frames run.
     unsigned long run(unsigned long frames, const std::function<void(unsigned long framesDone)>& afterFrame = {});
     // With false, frames run their logic, actions and audio clock but are not
-    // rasterised; the current frame is drawn only when it is read (readPixels,
-    // screenshot), which gives the same pixels as drawing every frame. On at creation.
+    // rasterised (and sounds are not mixed); the current frame is drawn only
+    // when it is read (readPixels, screenshot), which gives the same pixels as
+    // drawing every frame. On at creation.
     void setDrawsEveryFrame(bool every);
     bool drawsEveryFrame() const { return _drawsEveryFrame; }
     // The current frame as RGBA bytes, top row first; empty when nothing can be drawn.
