@@ -5,7 +5,8 @@
 // the first-session script; each one's draw list is recorded once, and the
 // raw baseline replays it the faster of two ways: SDL_RenderGeometry of the
 // recorded batches, or SDL_RenderCopyEx for every upright rectangle (with
-// SDL_RenderGeometry for the rest). The engine should cost at most 1.1 times
+// SDL_RenderGeometry for the rest), each with the blend mode the engine chose
+// (opaque pictures drawn one to one are copied). The engine should cost at most 1.1 times
 // the raw frame. The game cannot go back, so the frames are benchmarked in
 // order while the game stands at each of them.
 
@@ -36,6 +37,8 @@ struct Batch {
     SDL_Texture* texture;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // The blend mode the engine drew it with (opaque pictures drawn one to one are copied).
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
 // The SDL backend over a surface of the renderer's own layout that can keep
@@ -47,12 +50,13 @@ public:
 
     void drawGeometry(engine::TextureHandle texture, const engine::Vertex* vertices, int vertexCount,
                       const int* indices, int indexCount) override {
-        if (_recording) {
-            const auto* sdl = reinterpret_cast<const SDL_Vertex*>(vertices);
-            _batches.push_back({static_cast<SDL_Texture*>(texture), std::vector<SDL_Vertex>(sdl, sdl + vertexCount),
-                                std::vector<int>(indices, indices + indexCount)});
-        }
         SdlRenderBackend::drawGeometry(texture, vertices, vertexCount, indices, indexCount);
+        if (!_recording) return;
+        const auto* sdl = reinterpret_cast<const SDL_Vertex*>(vertices);
+        Batch batch{static_cast<SDL_Texture*>(texture), std::vector<SDL_Vertex>(sdl, sdl + vertexCount),
+                    std::vector<int>(indices, indices + indexCount)};
+        if (batch.texture) SDL_GetTextureBlendMode(batch.texture, &batch.blend);
+        _batches.push_back(std::move(batch));
     }
     bool setRenderTarget(engine::TextureHandle target) override {
         if (_recording) _offscreen = true;
@@ -73,6 +77,7 @@ private:
 // One step of the rectangle replay: a blit, or triangles left as they are.
 struct Step {
     SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool copy = false;
     SDL_Rect source{};
     SDL_FRect target{};
@@ -101,7 +106,6 @@ bool asBlit(SDL_Texture* texture, const SDL_Vertex* q, Step& step) {
     const float y0 = std::fmin(q[0].position.y, q[2].position.y), y1 = std::fmax(q[0].position.y, q[2].position.y);
     const float u0 = std::fmin(q[0].tex_coord.x, q[1].tex_coord.x), u1 = std::fmax(q[0].tex_coord.x, q[1].tex_coord.x);
     const float v0 = std::fmin(q[0].tex_coord.y, q[2].tex_coord.y), v1 = std::fmax(q[0].tex_coord.y, q[2].tex_coord.y);
-    step.texture = texture;
     step.copy = true;
     step.source = {static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
                    static_cast<int>(std::lround((u1 - u0) * w)), static_cast<int>(std::lround((v1 - v0) * h))};
@@ -136,6 +140,8 @@ std::vector<Step> planBlits(const std::vector<Batch>& batches) {
         const int count = static_cast<int>(batch.indices.size());
         for (int at = 0; at < count;) {
             Step blit;
+            blit.texture = batch.texture;
+            blit.blend = batch.blend;
             const int* quad = &batch.indices[at];
             const bool isQuad = at + 6 <= count && quad[2] == quad[3] && quad[1] == quad[4] && quad[5] == quad[2] + 1 &&
                                 quad[1] == quad[0] + 1 && quad[2] == quad[0] + 2;
@@ -145,9 +151,11 @@ std::vector<Step> planBlits(const std::vector<Batch>& batches) {
                 continue;
             }
             const int take = isQuad ? 6 : 3;
-            if (steps.empty() || steps.back().copy || steps.back().texture != batch.texture) {
+            if (steps.empty() || steps.back().copy || steps.back().texture != batch.texture ||
+                steps.back().blend != batch.blend) {
                 steps.emplace_back();
                 steps.back().texture = batch.texture;
+                steps.back().blend = batch.blend;
             }
             addGeometry(steps.back(), batch, quad, std::min(take, count - at));
             at += take;
@@ -254,6 +262,7 @@ struct Bench {
             const int* indices = batch.indices.data();
             int count = static_cast<int>(batch.indices.size());
             const auto* vertices = reinterpret_cast<const engine::Vertex*>(batch.vertices.data());
+            if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
             if (batch.texture &&
                 engine::SdlRenderBackend::separateQuarterTurnedRectangles(vertices, indices, count, separated)) {
                 indices = separated.data();
@@ -269,6 +278,7 @@ struct Bench {
         SDL_Renderer* sdl = backend->sdlRenderer();
         clear();
         for (const Step& step : frame.blits) {
+            if (step.texture) SDL_SetTextureBlendMode(step.texture, step.blend);
             if (step.copy) {
                 SDL_SetTextureColorMod(step.texture, step.color.r, step.color.g, step.color.b);
                 SDL_SetTextureAlphaMod(step.texture, step.color.a);

@@ -25,8 +25,9 @@ size_t differingPixels(const Pixels& a, const Pixels& b) {
     return count;
 }
 
-// The running scene drawn into an RGBA32 surface: textures there are made in
-// that layout, the one frames had before the renderer's own was used.
+// The running scene drawn into an RGBA32 surface the way frames were drawn
+// before the renderer's own layout was used: textures in RGBA bytes, every
+// one blended (none copied).
 Pixels drawnInRgba(int width, int height) {
     struct SurfaceDeleter {
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -35,6 +36,7 @@ Pixels drawnInRgba(int width, int height) {
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     std::unique_ptr<engine::SdlRenderBackend> backend = engine::SdlRenderBackend::createForSurface(surface.get());
     if (!backend) return {};
+    backend->setCopiesOpaqueTextures(false);
     engine::Renderer renderer(backend.get());
     engine::Director* director = engine::Director::getInstance();
     engine::Renderer* own = director->getRenderer();
@@ -64,8 +66,8 @@ protected:
 };
 
 // The frames a player sees are the same whether every frame is drawn or only
-// the ones looked at, and whether textures are kept in the renderer's own
-// pixel layout or in RGBA bytes.
+// the ones looked at, whether textures are kept in the renderer's own pixel
+// layout or in RGBA bytes, and whether opaque pictures are copied or blended.
 TEST_F(HeadlessFramesTest, SkippingFramesAndThePixelLayoutLeaveTheFramesUnchanged) {
     std::vector<Pixels> drawn(std::size(kLookedAt));
     std::vector<std::string> scenes(std::size(kLookedAt));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -35,6 +36,16 @@ Uint32 nativeFormat(const SDL_RendererInfo* info, const SDL_Surface* surface) {
     }
     return SDL_PIXELFORMAT_ARGB8888;
 }
+
+bool isOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i) {
+        if (rgba[i * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// Equal within the rounding of texture coordinates held as floats.
+bool sameLength(float pixels, float texels) { return std::fabs(pixels - texels) < 1e-3f; }
 
 }  // namespace
 
@@ -130,14 +141,37 @@ bool SdlRenderBackend::separateQuarterTurnedRectangles(const Vertex* vertices, c
     return true;
 }
 
+bool SdlRenderBackend::drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices,
+                                   int indexCount) const {
+    if (!_copiesOpaque || !indices || !_opaque.count(texture)) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    for (int t = 0; t + 3 <= indexCount; t += 3) {
+        const Vertex& a = vertices[indices[t]];
+        for (int k = 1; k < 3; ++k) {
+            const Vertex& b = vertices[indices[t + k]];
+            if (b.color.a != 255 || a.color.a != 255 || !sameLength(b.x - a.x, (b.u - a.u) * w) ||
+                !sameLength(b.y - a.y, (b.v - a.v) * h)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
+    auto* sdlTexture = static_cast<SDL_Texture*>(texture);
+    if (_software && sdlTexture && _opaque.count(sdlTexture)) {
+        const bool copy = drawsAsCopy(sdlTexture, vertices, indices, indexCount);
+        SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (_software && texture && indices && separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
         indices = _separated.data();
         indexCount = static_cast<int>(_separated.size());
     }
-    SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
-                       vertexCount, indices, indexCount);
+    SDL_RenderGeometry(_renderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
 }
 
 void SdlRenderBackend::present() {
@@ -167,6 +201,7 @@ TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
+    if (isOpaque(rgba, static_cast<size_t>(width) * height)) _opaque.insert(texture);
     return texture;
 }
 
@@ -206,6 +241,7 @@ bool SdlRenderBackend::setRenderTarget(TextureHandle target) {
 void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     auto it = _textures.find(static_cast<SDL_Texture*>(texture));
     if (it == _textures.end()) return;
+    _opaque.erase(*it);
     SDL_DestroyTexture(*it);
     _textures.erase(it);
 }
@@ -213,6 +249,7 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
 void SdlRenderBackend::destroyAllTextures() {
     for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);
     _textures.clear();
+    _opaque.clear();
 }
 
 }  // namespace engine

@@ -40,6 +40,11 @@ public:
     TextureHandle createRenderTarget(int width, int height) override;
     bool setRenderTarget(TextureHandle target) override;
 
+    // Software renderer only: an opaque texture drawn unscaled and unrotated
+    // at full opacity is copied rather than blended, which gives the same
+    // pixels at a fraction of the cost. On by default.
+    void setCopiesOpaqueTextures(bool copies) { _copiesOpaque = copies; }
+
     // Window only: copy every frame as it is presented so that readPixels and
     // screenshots can return it (a read-back per frame; off by default).
     void setKeepsFrames(bool keep) { _keepsFrames = keep; }
@@ -70,6 +75,8 @@ protected:
 
 private:
     std::vector<uint8_t> readTarget() const;
+    // True when every triangle maps texels one to one (a translation) at full opacity.
+    bool drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices, int indexCount) const;
     // Converts RGBA bytes into the texture's format, a band of rows at a time.
     bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
@@ -84,6 +91,9 @@ private:
     bool _keepsFrames = false;
     std::vector<uint8_t> _keptFrame;
     std::unordered_set<SDL_Texture*> _textures;
+    // The textures whose every pixel is opaque.
+    std::unordered_set<SDL_Texture*> _opaque;
+    bool _copiesOpaque = true;
 };
 
 }  // namespace engine
