@@ -90,7 +90,8 @@ struct Mix16 {
             speaker->play(streamed).setGroup(musicGroup);
         }
         rawMusicFile = music.empty() ? nullptr : fmemopen(music.data(), music.size(), "rb");
-        rawMusicOpen = rawMusicFile && ov_open_callbacks(rawMusicFile, &rawMusic, nullptr, 0, OV_CALLBACKS_DEFAULT) == 0;
+        rawMusicOpen =
+            rawMusicFile && ov_open_callbacks(rawMusicFile, &rawMusic, nullptr, 0, OV_CALLBACKS_DEFAULT) == 0;
     }
 
     ~Mix16() {

@@ -4,8 +4,9 @@
 // (fifteen Box2D steps), against the same bodies stepped with Box2D directly
 // in the same run. The game's frame should cost at most 1.3 times the raw
 // stepping. The raw flying ball bounces as the game makes it bounce (no
-// friction, full restitution), so that both worlds keep a ball in flight. The flying ball meets only the walls, so that every frame is a
-// frame of flight (on a full board it would snap at once).
+// friction, full restitution), so that both worlds keep a ball in flight.
+// The flying ball meets only the walls, so that every frame is a frame of
+// flight (on a full board it would snap at once).
 
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"

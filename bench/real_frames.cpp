@@ -87,17 +87,16 @@ struct Step {
     std::vector<int> indices;
 };
 
-bool sameColor(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // The blit for a quad of the engine (corners bottom-left, bottom-right,
 // top-left, top-right), when it is an upright rectangle of one colour.
 bool asBlit(SDL_Texture* texture, const SDL_Vertex* q, Step& step) {
     if (!texture || q[0].position.y != q[1].position.y || q[2].position.y != q[3].position.y ||
-        q[0].position.x != q[2].position.x || q[1].position.x != q[3].position.x || q[0].tex_coord.y != q[1].tex_coord.y ||
-        q[0].tex_coord.x != q[2].tex_coord.x || !sameColor(q[0].color, q[1].color) ||
-        !sameColor(q[0].color, q[2].color) || !sameColor(q[0].color, q[3].color)) {
+        q[0].position.x != q[2].position.x || q[1].position.x != q[3].position.x ||
+        q[0].tex_coord.y != q[1].tex_coord.y || q[0].tex_coord.x != q[2].tex_coord.x ||
+        !sameColor(q[0].color, q[1].color) || !sameColor(q[0].color, q[2].color) ||
+        !sameColor(q[0].color, q[3].color)) {
         return false;
     }
     int w = 0, h = 0;
@@ -112,7 +111,8 @@ bool asBlit(SDL_Texture* texture, const SDL_Vertex* q, Step& step) {
     step.target = {x0, y0, x1 - x0, y1 - y0};
     const bool mirroredX = (q[1].position.x - q[0].position.x) * (q[1].tex_coord.x - q[0].tex_coord.x) < 0.0f;
     const bool mirroredY = (q[2].position.y - q[0].position.y) * (q[2].tex_coord.y - q[0].tex_coord.y) < 0.0f;
-    step.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0));
+    step.flip =
+        static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0));
     step.color = q[0].color;
     return true;
 }

@@ -42,7 +42,9 @@ int seekMemory(void* source, ogg_int64_t offset, int whence) {
 
 long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->position); }
 
-int16_t toSample(float value) { return static_cast<int16_t>(std::lrint(std::clamp(value * 32767.0f, -32768.0f, 32767.0f))); }
+int16_t toSample(float value) {
+    return static_cast<int16_t>(std::lrint(std::clamp(value * 32767.0f, -32768.0f, 32767.0f)));
+}
 
 const ov_callbacks kMemoryCallbacks{readMemory, seekMemory, nullptr, tellMemory};
 

@@ -119,8 +119,9 @@ bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
     }
     if (SDL_LockSurface(decoded.get()) != 0) return false;
     std::vector<uint8_t> pixels(static_cast<size_t>(decoded->w) * decoded->h * 4);
-    const bool converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
-                                             decoded->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), decoded->w * 4) == 0;
+    const bool converted =
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, pixels.data(), decoded->w * 4) == 0;
     SDL_UnlockSurface(decoded.get());
     if (!converted) return false;
     _width = decoded->w;

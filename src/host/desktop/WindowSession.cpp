@@ -144,7 +144,8 @@ WindowOutcome runWindow(const Options& options, const TouchScript* script, Sessi
         loop.runFrame(static_cast<float>(pacing.beginFrame()));
         pacing.endFrame();
     }
-    if (options.stats) std::printf("fizzlecrate: %s renderer, %s\n", backend->rendererName().c_str(), pacing.summary().c_str());
+    if (options.stats)
+        std::printf("fizzlecrate: %s renderer, %s\n", backend->rendererName().c_str(), pacing.summary().c_str());
     if (outcome == WindowOutcome::Finished && !options.screenshotPath.empty() &&
         !renderer.screenshot(options.screenshotPath)) {
         reason = "cannot write the screenshot " + options.screenshotPath;

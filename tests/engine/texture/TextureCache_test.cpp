@@ -144,7 +144,10 @@ TEST_F(TextureCacheTest, SizesPngAndJpegFilesFromTheirHeaders) {
         int width, height;
     };
     const Case cases[] = {
-        {"wide.png", true, 37, 21}, {"tall.jpg", true, 19, 45}, {"cut.jpg", false, 0, 0}, {"missing.png", false, 0, 0},
+        {"wide.png", true, 37, 21},
+        {"tall.jpg", true, 19, 45},
+        {"cut.jpg", false, 0, 0},
+        {"missing.png", false, 0, 0},
     };
     for (const Case& c : cases) {
         int width = 0, height = 0;
