@@ -3,8 +3,10 @@
 // the balls manager's step, every ball's frame and the physics world's update
 // (fifteen Box2D steps), against the same bodies stepped with Box2D directly
 // in the same run. The game's frame should cost at most 1.3 times the raw
-// stepping. The flying ball meets only the walls, so that every frame is a
-// frame of flight (on a full board it would snap at once).
+// stepping. The raw flying ball bounces as the game makes it bounce (no
+// friction, full restitution), so that both worlds keep a ball in flight.
+// The flying ball meets only the walls, so that every frame is a frame of
+// flight (on a full board it would snap at once).
 
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -22,6 +24,8 @@
 #include "game/world/cTumboBall.h"
 #include "game/world/cTumboBallsManager.h"
 #include "game/world/cTumboWall.h"
+
+#include "support/Figures.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -111,18 +115,24 @@ struct Level {
             def.position = body->GetPosition();
             def.linearVelocity = body->GetLinearVelocity();
             def.fixedRotation = body->IsFixedRotation();
+            def.linearDamping = body->GetLinearDamping();
+            def.angularDamping = body->GetAngularDamping();
             def.enabled = body->IsEnabled();
             b2Body* copy = raw.CreateBody(&def);
+            const bool isFlying = body == flying->getCollisionObject()->getBodyCollision();
             for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
                 b2FixtureDef fixture;
                 fixture.shape = f->GetShape();
                 fixture.density = f->GetDensity();
-                fixture.friction = f->GetFriction();
-                fixture.restitution = f->GetRestitution();
+                // The game mirrors a flying ball's velocity off a wall: no
+                // friction, full restitution. Without them the raw ball would
+                // stop at the first wall and slide.
+                fixture.friction = isFlying ? 0.0f : f->GetFriction();
+                fixture.restitution = isFlying ? 1.0f : f->GetRestitution();
                 fixture.filter = f->GetFilterData();
                 copy->CreateFixture(&fixture);
             }
-            if (body == flying->getCollisionObject()->getBodyCollision()) rawFlying = copy;
+            if (isFlying) rawFlying = copy;
         }
     }
 
@@ -172,6 +182,9 @@ void BM_BoardFrame(benchmark::State& state) {
     state.counters["raw_us"] = rawTotal / frames * 1e6;
     state.counters["ratio"] = rawTotal > 0.0 ? gameTotal / rawTotal : 0.0;
     state.counters["flying"] = level.flying->isPlay() ? 1.0 : 0.0;
+    const b2Vec2 rawVelocity = level.rawFlying->GetLinearVelocity();
+    state.counters["raw_flying_speed"] = rawVelocity.Length();
+    benchfig::atMost("board: a level frame, game / raw Box2D", state.counters["ratio"], 1.3);
     state.SetLabel(
         "time = game frame (manager, balls, physics); raw baseline = the same bodies stepped with Box2D; "
         "ratio = game / raw, budget 1.3");
@@ -180,4 +193,4 @@ BENCHMARK(BM_BoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTim
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchfig::runBenchmarks(argc, argv); }

@@ -14,6 +14,8 @@
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
 
+#include "support/Figures.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -178,6 +180,7 @@ void BM_Frame400Sprites(benchmark::State& state) {
     state.counters["engine_us"] = engineTotal / frames * 1e6;
     state.counters["raw_us"] = rawTotal / frames * 1e6;
     state.counters["ratio"] = rawTotal > 0.0 ? engineTotal / rawTotal : 0.0;
+    benchfig::atMost("sprites: 400 rotated sprites, engine / raw SDL_RenderGeometry", state.counters["ratio"], 1.25);
     state.SetLabel(
         "time = engine frame; raw baseline = the same quads, one SDL_RenderGeometry call per quad; "
         "ratio = engine / raw, budget 1.25");
@@ -186,4 +189,4 @@ BENCHMARK(BM_Frame400Sprites)->UseManualTime()->Unit(benchmark::kMicrosecond)->M
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchfig::runBenchmarks(argc, argv); }

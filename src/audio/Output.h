@@ -12,6 +12,10 @@ public:
     // Writes `frames` frames of interleaved stereo 16-bit samples at
     // kSampleRate into out. May be called from the output's own thread.
     virtual void render(int16_t* out, int frames) = 0;
+    // Moves every playback on by `frames` frames as render would, ending the
+    // ones that run out, without mixing anything: the clock of a run nobody
+    // listens to.
+    virtual void skip(int frames) = 0;
 };
 
 // Where mixed audio goes: a device, or nothing at all. A speaker owns its

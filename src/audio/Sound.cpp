@@ -15,6 +15,14 @@ Sound::Sound(detail::Mixer& mixer, std::vector<int16_t> samples, int channels, u
       _serial(serial),
       _maxPlaybacks(kMaxVoices) {}
 
+Sound::Sound(detail::Mixer& mixer, std::vector<uint8_t> encoded, int channels, size_t frames, uint64_t serial)
+    : _mixer(mixer),
+      _encoded(std::move(encoded)),
+      _channels(channels),
+      _frames(frames),
+      _serial(serial),
+      _maxPlaybacks(kMaxVoices) {}
+
 void Sound::setLoop(bool loop) {
     auto guard = _mixer.lock();
     _loop = loop;

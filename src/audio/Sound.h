@@ -14,9 +14,10 @@ namespace detail {
 class Mixer;
 }
 
-// Decoded audio ready to play: 16-bit frames at kSampleRate, mono or stereo,
-// with its playback settings and its stop listeners. Created and owned by a
-// speaker; the data it was made from is not kept.
+// Audio ready to play: 16-bit frames at kSampleRate, mono or stereo, with its
+// playback settings and its stop listeners. Created and owned by a speaker.
+// Either decoded whole (the data it was made from is not kept) or streamed:
+// it keeps its Ogg Vorbis data and each playback decodes it as it plays.
 class Sound {
 public:
     Sound(const Sound&) = delete;
@@ -26,6 +27,8 @@ public:
     size_t frames() const { return _frames; }
     // 1 (mono, heard on both sides) or 2 (stereo).
     int channels() const { return _channels; }
+    // True when the sound is decoded as it plays.
+    bool streamed() const { return !_encoded.empty(); }
 
     // A looping sound starts again at its first frame instead of ending; the
     // setting applies to playbacks already running too. Off at creation.
@@ -53,10 +56,13 @@ private:
     friend class detail::Mixer;
     friend struct std::default_delete<Sound>;
     Sound(detail::Mixer& mixer, std::vector<int16_t> samples, int channels, uint64_t serial);
+    Sound(detail::Mixer& mixer, std::vector<uint8_t> encoded, int channels, size_t frames, uint64_t serial);
     ~Sound() = default;
 
     detail::Mixer& _mixer;
     std::vector<int16_t> _samples;
+    // The Ogg Vorbis data of a streamed sound (then _samples is empty).
+    std::vector<uint8_t> _encoded;
     int _channels;
     size_t _frames;
     uint64_t _serial;

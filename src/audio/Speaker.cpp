@@ -34,6 +34,13 @@ Sound* Speaker::createSound(const void* data, size_t size) {
                               decoded.rate);
 }
 
+Sound* Speaker::createStreamedSound(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    const std::unique_ptr<detail::OggStreamDecoder> probe = detail::OggStreamDecoder::open(bytes, size);
+    if (!probe) return createSound(data, size);
+    return _mixer->addStreamedSound(std::vector<uint8_t>(bytes, bytes + size), probe->channels(), probe->frames());
+}
+
 Sound* Speaker::createSoundFromPcm(const int16_t* samples, size_t frames, int channels, int rate) {
     if (!samples || frames == 0 || (channels != 1 && channels != 2)) return nullptr;
     if (rate < kMinSourceRate || rate > kMaxSourceRate) return nullptr;

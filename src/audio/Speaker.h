@@ -47,6 +47,11 @@ public:
     // a rate outside kMinSourceRate..kMaxSourceRate or more than
     // kMaxSoundSeconds. The block may be freed as soon as this returns.
     Sound* createSound(const void* data, size_t size);
+    // A sound that keeps the Ogg Vorbis block (copied) and decodes it as it
+    // plays, for long sounds such as music: one or two channels at
+    // kSampleRate with a known length. Any other stream createSound accepts
+    // is decoded whole instead; null when createSound would give null.
+    Sound* createStreamedSound(const void* data, size_t size);
     // Makes a sound of interleaved 16-bit PCM (channels 1 or 2, frames at
     // rate Hz, resampled to kSampleRate). Null for no frames, other channel
     // counts, a rate outside kMinSourceRate..kMaxSourceRate or more than

@@ -20,7 +20,7 @@ void Mixer::render(int16_t* out, int frames) {
         float* mix = _mix.data();
         std::fill(mix, mix + block * kOutputChannels, 0.0f);
         for (Voice& voice : _voices) {
-            if (voice.active && !voice.paused) mixVoice(voice, gainOf(voice), mix, block);
+            if (voice.active && !voice.paused) mixVoice(voice, gainOf(voice), mix, static_cast<size_t>(block));
         }
         for (int i = 0; i < block * kOutputChannels; ++i) {
             out[i] = static_cast<int16_t>(std::lrint(std::clamp(mix[i], -32768.0f, 32767.0f)));
@@ -37,26 +37,48 @@ float Mixer::gainOf(const Voice& voice) const {
     return &group == _master.get() ? gain : gain * group._volume;
 }
 
-void Mixer::mixVoice(Voice& voice, float gain, float* mix, int frames) {
+void Mixer::skip(int frames) {
+    std::lock_guard<std::mutex> guard(_mutex);
+    if (frames <= 0) return;
+    for (Voice& voice : _voices) {
+        if (voice.active && !voice.paused) mixVoice(voice, 0.0f, nullptr, static_cast<size_t>(frames));
+    }
+}
+
+const int16_t* Mixer::framesOf(Voice& voice, size_t span) {
     const Sound& sound = *voice.sound;
-    const int16_t* samples = sound._samples.data();
+    if (!sound.streamed()) return sound._samples.data() + voice.position * sound._channels;
+    if (!voice.placed) voice.placed = voice.stream->seek(voice.position);
+    const size_t got = voice.placed ? voice.stream->read(_decoded.data(), span) : 0;
+    // Data damaged past recovery plays as silence, and the playback still ends on time.
+    if (got < span) {
+        std::fill(_decoded.begin() + static_cast<std::ptrdiff_t>(got * sound._channels),
+                  _decoded.begin() + static_cast<std::ptrdiff_t>(span * sound._channels), 0);
+        voice.placed = false;
+    }
+    return _decoded.data();
+}
+
+void Mixer::mixVoice(Voice& voice, float gain, float* mix, size_t frames) {
+    const Sound& sound = *voice.sound;
     size_t done = 0;
-    while (done < static_cast<size_t>(frames)) {
+    while (done < frames) {
         const size_t span = std::min(frames - done, sound._frames - voice.position);
         // A silenced playback still moves on, so that it ends on time.
         if (gain > 0.0f) {
             float* target = mix + done * kOutputChannels;
+            const int16_t* source = framesOf(voice, span);
             if (sound._channels == 1) {
-                const int16_t* source = samples + voice.position;
                 for (size_t i = 0; i < span; ++i) {
                     const float value = source[i] * gain;
                     target[2 * i] += value;
                     target[2 * i + 1] += value;
                 }
             } else {
-                const int16_t* source = samples + voice.position * 2;
                 for (size_t i = 0; i < span * 2; ++i) target[i] += source[i] * gain;
             }
+        } else {
+            voice.placed = false;
         }
         voice.position += span;
         done += span;
@@ -66,6 +88,7 @@ void Mixer::mixVoice(Voice& voice, float gain, float* mix, int frames) {
                 return;
             }
             voice.position = 0;
+            voice.placed = false;
         }
     }
 }
@@ -85,6 +108,7 @@ void Mixer::end(Voice& voice, bool notify) {
     voice.active = false;
     voice.sound = nullptr;
     voice.group = nullptr;
+    voice.stream.reset();
 }
 
 int Mixer::playbackCount(const Sound& sound) const {
@@ -125,6 +149,12 @@ Sound* Mixer::addSound(std::vector<int16_t> samples, int channels) {
     return _sounds.back().get();
 }
 
+Sound* Mixer::addStreamedSound(std::vector<uint8_t> encoded, int channels, size_t frames) {
+    auto guard = lock();
+    _sounds.emplace_back(new Sound(*this, std::move(encoded), channels, frames, ++_soundsMade));
+    return _sounds.back().get();
+}
+
 void Mixer::releaseSound(Sound& sound) {
     std::unique_ptr<Sound> released;
     {
@@ -155,6 +185,11 @@ Channel Mixer::play(Sound& sound) {
     }
     for (Voice& voice : _voices) {
         if (voice.active) continue;
+        if (sound.streamed()) {
+            voice.stream = OggStreamDecoder::open(sound._encoded.data(), sound._encoded.size());
+            if (!voice.stream) return Channel();
+            voice.placed = true;
+        }
         voice.sound = &sound;
         voice.group = _master.get();
         voice.position = 0;

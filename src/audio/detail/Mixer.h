@@ -14,6 +14,7 @@
 #include "audio/Format.h"
 #include "audio/Output.h"
 #include "audio/Sound.h"
+#include "audio/detail/OggDecoder.h"
 
 namespace audio::detail {
 
@@ -31,6 +32,9 @@ struct Voice {
     bool active = false;
     uint32_t generation = 0;
     uint64_t started = 0;
+    // A streamed sound's decoder for this playback; `placed` while it stands at `position`.
+    std::unique_ptr<OggStreamDecoder> stream;
+    bool placed = false;
 };
 
 // The speaker's shared state: voices, groups, sounds and the queue of stop
@@ -43,6 +47,7 @@ public:
 
     // Mixes the next frames of every running playback; ends the ones that ran out.
     void render(int16_t* out, int frames) override;
+    void skip(int frames) override;
 
     // The lock every access to the shared state holds.
     std::unique_lock<std::mutex> lock() const { return std::unique_lock<std::mutex>(_mutex); }
@@ -63,6 +68,7 @@ public:
     void stopGroup(ChannelGroup& group);
     void releaseGroup(ChannelGroup& group);
     Sound* addSound(std::vector<int16_t> samples, int channels);
+    Sound* addStreamedSound(std::vector<uint8_t> encoded, int channels, size_t frames);
     void releaseSound(Sound& sound);
     Channel play(Sound& sound);
     void stopSound(Sound& sound);
@@ -82,7 +88,11 @@ private:
         Channel channel;
     };
 
-    void mixVoice(Voice& voice, float gain, float* mix, int frames);
+    // Mixes (or, at gain 0, only moves on) a playback by any number of
+    // frames; a streamed one decodes at most kBlockFrames at a time.
+    void mixVoice(Voice& voice, float gain, float* mix, size_t frames);
+    // The next `span` frames of a playback (at most kBlockFrames for a streamed one).
+    const int16_t* framesOf(Voice& voice, size_t span);
     float gainOf(const Voice& voice) const;
     bool soundAlive(const Sound* sound, uint64_t serial) const;
     bool popNotice(Notice& notice, Listeners& listeners);
@@ -99,6 +109,8 @@ private:
     std::vector<Notice> _notices;
     std::deque<Notice> _delivering;
     std::array<float, kBlockFrames * kOutputChannels> _mix;
+    // Frames just decoded from a streamed sound.
+    std::array<int16_t, kBlockFrames * kOutputChannels> _decoded;
 };
 
 }  // namespace audio::detail

@@ -42,6 +42,12 @@ int seekMemory(void* source, ogg_int64_t offset, int whence) {
 
 long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->position); }
 
+int16_t toSample(float value) {
+    return static_cast<int16_t>(std::lrint(std::clamp(value * 32767.0f, -32768.0f, 32767.0f)));
+}
+
+const ov_callbacks kMemoryCallbacks{readMemory, seekMemory, nullptr, tellMemory};
+
 // Reads every frame of an opened stream; false on a damaged stream or one that
 // breaks the limits.
 bool readAll(OggVorbis_File& file, DecodedAudio& out) {
@@ -64,10 +70,7 @@ bool readAll(OggVorbis_File& file, DecodedAudio& out) {
         if (!linkInfo || linkInfo->channels != out.channels || linkInfo->rate != out.rate) return false;
         if (out.samples.size() + static_cast<size_t>(frames) * out.channels > maxSamples) return false;
         for (long i = 0; i < frames; ++i) {
-            for (int c = 0; c < out.channels; ++c) {
-                const float value = std::clamp(pcm[c][i] * 32767.0f, -32768.0f, 32767.0f);
-                out.samples.push_back(static_cast<int16_t>(std::lrint(value)));
-            }
+            for (int c = 0; c < out.channels; ++c) out.samples.push_back(toSample(pcm[c][i]));
         }
     }
     return !out.samples.empty();
@@ -79,14 +82,59 @@ bool decodeOggVorbis(const void* data, size_t size, DecodedAudio& out) {
     out = DecodedAudio();
     if (!data || size == 0) return false;
     MemoryFile memory{static_cast<const unsigned char*>(data), size, 0};
-    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OggVorbis_File file;
     // A failed open leaves nothing to clear.
-    if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) < 0) return false;
+    if (ov_open_callbacks(&memory, &file, nullptr, 0, kMemoryCallbacks) < 0) return false;
     const bool decoded = readAll(file, out);
     ov_clear(&file);
     if (!decoded) out = DecodedAudio();
     return decoded;
+}
+
+struct OggStreamDecoder::State {
+    MemoryFile memory;
+    OggVorbis_File file;
+};
+
+OggStreamDecoder::OggStreamDecoder(std::unique_ptr<State> state) : _state(std::move(state)) {}
+
+OggStreamDecoder::~OggStreamDecoder() { ov_clear(&_state->file); }
+
+std::unique_ptr<OggStreamDecoder> OggStreamDecoder::open(const uint8_t* data, size_t size) {
+    if (!data || size == 0) return nullptr;
+    auto state = std::make_unique<State>();
+    state->memory = MemoryFile{data, size, 0};
+    if (ov_open_callbacks(&state->memory, &state->file, nullptr, 0, kMemoryCallbacks) < 0) return nullptr;
+    std::unique_ptr<OggStreamDecoder> decoder(new OggStreamDecoder(std::move(state)));
+    OggVorbis_File& file = decoder->_state->file;
+    const vorbis_info* first = ov_info(&file, 0);
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (!first || first->channels < 1 || first->channels > 2 || total <= 0) return nullptr;
+    for (int link = 0; link < ov_streams(&file); ++link) {
+        const vorbis_info* info = ov_info(&file, link);
+        if (!info || info->channels != first->channels || info->rate != kSampleRate) return nullptr;
+    }
+    decoder->_channels = first->channels;
+    decoder->_frames = static_cast<size_t>(total);
+    return decoder;
+}
+
+bool OggStreamDecoder::seek(size_t frame) { return ov_pcm_seek(&_state->file, static_cast<ogg_int64_t>(frame)) == 0; }
+
+size_t OggStreamDecoder::read(int16_t* out, size_t frames) {
+    size_t done = 0;
+    while (done < frames) {
+        float** pcm = nullptr;
+        int link = 0;
+        const long got = ov_read_float(&_state->file, &pcm, static_cast<int>(frames - done), &link);
+        if (got == OV_HOLE) continue;
+        if (got <= 0) break;
+        for (long i = 0; i < got; ++i) {
+            for (int c = 0; c < _channels; ++c) *out++ = toSample(pcm[c][i]);
+        }
+        done += static_cast<size_t>(got);
+    }
+    return done;
 }
 
 }  // namespace audio::detail

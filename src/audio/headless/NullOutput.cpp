@@ -16,7 +16,12 @@ void NullOutput::setPaused(bool paused) { _paused = paused; }
 
 void NullOutput::advance(int frames) {
     _samples.assign(static_cast<size_t>(std::max(frames, 0)) * kOutputChannels, 0);
-    if (frames > 0 && _source && !_paused) _source->render(_samples.data(), frames);
+    if (frames <= 0 || !_source || _paused) return;
+    if (_mixes) {
+        _source->render(_samples.data(), frames);
+    } else {
+        _source->skip(frames);
+    }
 }
 
 void NullOutput::advanceTime(double seconds) {

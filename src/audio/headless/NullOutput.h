@@ -21,12 +21,16 @@ public:
     // is carried to the next call, so many short steps mix as many frames as
     // one long step of the same total.
     void advanceTime(double seconds);
+    // With false, advance() moves every playback on without mixing (samples()
+    // stays silent): the clock of a run nobody listens to. On at start.
+    void setMixes(bool mixes) { _mixes = mixes; }
     // The interleaved stereo samples of the last advance (two per frame).
     const std::vector<int16_t>& samples() const { return _samples; }
 
 private:
     Source* _source = nullptr;
     bool _paused = false;
+    bool _mixes = true;
     double _carry = 0.0;
     std::vector<int16_t> _samples;
 };

@@ -89,13 +89,15 @@ public:
 
     // Colour of the frame behind every scene.
     void setClearColor(const Color4B& color) { _clearColor = color; }
+    // Draws the running scene with the renderer now (mainLoop does it every
+    // frame; a host that skips frames draws the one it wants).
+    void drawScene();
 
 private:
     Director();
     ~Director() = delete;
     void scheduleActionManager();
     void swapScenes();
-    void drawScene();
     // The running scene leaves and is released; a pending one is released.
     void exitScenes();
 

@@ -25,6 +25,9 @@ public:
     const std::vector<uint8_t>& getPixels() const { return _pixels; }
     std::vector<uint8_t>& getPixels() { return _pixels; }
 
+    // The size of a PNG or JPEG file (full path) from its header, without
+    // decoding it; false when the file is missing, of another kind or a .pvr.
+    static bool readSize(const std::string& fullPath, int& width, int& height);
     // Writes width * height RGBA pixels (top row first) as a PNG file; false on failure.
     static bool savePng(const std::string& path, int width, int height, const uint8_t* rgba);
 

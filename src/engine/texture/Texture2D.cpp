@@ -3,6 +3,8 @@
 #include "engine/director/Director.h"
 #include "engine/texture/Image.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -58,10 +60,24 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
     return initWithData(image.getPixels().data(), image.getWidth(), image.getHeight(), format);
 }
 
+bool Texture2D::initWithFile(const std::string& fullPath) {
+    int width = 0, height = 0;
+    if (!Image::readSize(fullPath, width, height)) return false;
+    adoptPixels({}, width, height, g_defaultAlphaPixelFormat);
+    _sourcePath = fullPath;
+    return true;
+}
+
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, PixelFormat format) {
     if (!rgba || width <= 0 || height <= 0) return false;
+    adoptPixels(std::vector<uint8_t>(rgba, rgba + static_cast<size_t>(width) * height * 4), width, height, format);
+    return true;
+}
+
+void Texture2D::adoptPixels(std::vector<uint8_t> rgba, int width, int height, PixelFormat format) {
     releaseHandle();
-    _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    _sourcePath.clear();
+    _pixels = std::move(rgba);
     reduceToFormat(_pixels, format);
     _pixelFormat = format;
     _pixelsWide = width;
@@ -69,7 +85,6 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, PixelFo
     const float factor = Director::getInstance()->getContentScaleFactor();
     _contentScaleFactor = factor > 0.0f ? factor : 1.0f;
     _contentSize = Size(width / _contentScaleFactor, height / _contentScaleFactor);
-    return true;
 }
 
 void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) { g_defaultAlphaPixelFormat = format; }
@@ -79,9 +94,29 @@ Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat() { return g_defaul
 TextureHandle Texture2D::handleFor(RenderBackend* backend) {
     if (_handle && _handleGeneration == backend->textureGeneration()) return _handle;
     releaseHandle();
+    if (_pixels.empty() && !reloadPixels()) return nullptr;
     _handle = backend->createTexture(_pixelsWide, _pixelsHigh, _pixels.data());
-    if (_handle) _handleGeneration = backend->textureGeneration();
+    if (!_handle) return nullptr;
+    _handleGeneration = backend->textureGeneration();
+    // The backend's copy is the only one a file texture needs: its file gives the pixels again.
+    if (!_sourcePath.empty()) std::vector<uint8_t>().swap(_pixels);
     return _handle;
+}
+
+const std::vector<uint8_t>& Texture2D::getPixels() const {
+    if (_pixels.empty()) reloadPixels();
+    return _pixels;
+}
+
+bool Texture2D::reloadPixels() const {
+    if (_sourcePath.empty()) return false;
+    Image image;
+    // A file that changed its size since it was opened would not fit the sprites cut from it.
+    if (!image.initWithFile(_sourcePath) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh)
+        return false;
+    _pixels = std::move(image.getPixels());
+    reduceToFormat(_pixels, _pixelFormat);
+    return true;
 }
 
 void Texture2D::releaseHandle() {

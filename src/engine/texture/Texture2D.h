@@ -5,17 +5,22 @@
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class Image;
 
-// A picture that sprites draw from. It keeps its pixels in memory (as RGBA
-// bytes, reduced to the precision of its pixel format) and makes the backend's
+// A picture that sprites draw from. It holds its pixels (as RGBA bytes,
+// reduced to the precision of its pixel format) and makes the backend's
 // texture from them when first drawn, and again after the drawing context was
-// lost. Its size in points is its size in pixels divided by the content scale
-// factor in force when it was loaded.
+// lost. A texture of a file reads only the file's size when it is made: it
+// decodes the file when first drawn (or asked for its pixels), frees the
+// pixels once the backend holds them and decodes the file again when they are
+// needed, so pictures loaded but not shown take no memory. One made from
+// pixels in memory keeps them. Its size in points is its size in pixels divided by the
+// content scale factor in force when it was loaded.
 class Texture2D : public Ref {
 public:
     // Storage precision of a texture; the numbers are the framework's.
@@ -30,6 +35,10 @@ public:
     Texture2D();
     ~Texture2D() override;
 
+    // A texture of a picture file (full path, PNG or JPEG) in the default
+    // pixel format, decoded when first needed; false when the file is missing
+    // or not a picture it can size.
+    bool initWithFile(const std::string& fullPath);
     // Takes the image's pixels in the default pixel format.
     bool initWithImage(const Image& image);
     // Takes the image's pixels reduced to format.
@@ -45,8 +54,9 @@ public:
     // Pixels per point, as taken when the texture was loaded.
     float getContentScaleFactor() const { return _contentScaleFactor; }
     PixelFormat getPixelFormat() const { return _pixelFormat; }
-    // The kept pixels, RGBA, top row first, already reduced to the pixel format.
-    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    // The pixels, RGBA, top row first, already reduced to the pixel format; a
+    // file texture decodes its file for them (empty when that fails).
+    const std::vector<uint8_t>& getPixels() const;
 
     // Format used for textures loaded from now on (RGBA8888 unless changed).
     static void setDefaultAlphaPixelFormat(PixelFormat format);
@@ -59,7 +69,14 @@ public:
     void releaseHandle();
 
 private:
-    std::vector<uint8_t> _pixels;
+    void adoptPixels(std::vector<uint8_t> rgba, int width, int height, PixelFormat format);
+    // Decodes a file texture's pixels; false for other textures or when the file fails.
+    bool reloadPixels() const;
+
+    // For a file texture a cache of its decoded file, filled when needed.
+    mutable std::vector<uint8_t> _pixels;
+    // The file the pixels came from; empty for pixels made in memory.
+    std::string _sourcePath;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     Size _contentSize;

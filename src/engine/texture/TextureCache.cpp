@@ -17,10 +17,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto it = _textures.find(fullPath);
     if (it != _textures.end()) return it->second;
 
-    Image image;
-    if (!image.initWithFile(fullPath)) return nullptr;
     auto* texture = new Texture2D();
-    if (!texture->initWithImage(image)) {
+    if (!texture->initWithFile(fullPath)) {
         texture->release();
         return nullptr;
     }

@@ -15,8 +15,10 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    // The texture of a picture file, resolved with FileUtils; loaded in the
-    // default pixel format on first use. Null when the file cannot be decoded.
+    // The texture of a picture file, resolved with FileUtils, in the default
+    // pixel format; its pixels are decoded when first drawn. Null when the
+    // file is missing or not a PNG or JPEG (a picture damaged past its header
+    // draws nothing).
     // The cache owns the result; retain it to keep it past a purge.
     Texture2D* addImage(const std::string& path);
     // A texture made from an image in the default pixel format and kept under
@@ -35,7 +37,7 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     // Frees the drawing context's copy of every texture; each is made again
-    // from its kept pixels when next drawn (after a lost context).
+    // from its pixels (or its file) when next drawn (after a lost context).
     void reloadAllTextures();
 
     // Number of textures kept.

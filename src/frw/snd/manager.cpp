@@ -54,8 +54,10 @@ void manager::destroy() {
 
 void manager::useOutput(std::unique_ptr<audio::Output> output) { chosenOutput() = std::move(output); }
 
-void manager::advanceNullOutput(double seconds) {
-    if (_instance && _instance->_nullOutput) _instance->_nullOutput->advanceTime(seconds);
+void manager::advanceNullOutput(double seconds, bool mix) {
+    if (!_instance || !_instance->_nullOutput) return;
+    _instance->_nullOutput->setMixes(mix);
+    _instance->_nullOutput->advanceTime(seconds);
 }
 
 manager::manager()
@@ -199,7 +201,10 @@ bool manager::load(soundset* set) {
     if (!files || !set->_file) return false;
     file::StreamFile* stream = files->open(set->_file, "rb", nullptr, kStreamCapacity);
     if (!stream) return false;
-    audio::Sound* sound = _speaker->createSound(stream->buffer(), static_cast<size_t>(stream->length()));
+    // Music plays long and is decoded as it plays; effects are decoded whole, ready at once.
+    const size_t length = static_cast<size_t>(stream->length());
+    audio::Sound* sound = set->_type == kTypeMusic ? _speaker->createStreamedSound(stream->buffer(), length)
+                                                   : _speaker->createSound(stream->buffer(), length);
     if (!sound) {
         files->close(stream);
         return false;

@@ -44,8 +44,9 @@ public:
     // Mixes the next `seconds` of audio when the manager exists and plays into
     // its null output, so a run without a device keeps the timing of a real
     // one (sounds end, their stop notices arrive); otherwise does nothing.
-    // Hosts call it once per frame with the frame's time.
-    static void advanceNullOutput(double seconds);
+    // Hosts call it once per frame with the frame's time. Without mix the
+    // sounds only move on (nothing is mixed or decoded): nobody listens.
+    static void advanceNullOutput(double seconds, bool mix = true);
 
     // Leaves the pause kinds, stops everything, unloads every set.
     ~manager() override;

@@ -27,6 +27,8 @@ int runHeadless(const Options& options, const TouchScript* script, SessionRecord
         std::fprintf(stderr, "fizzlecrate: cannot create the %dx%d drawing surface\n", options.width, options.height);
         return 1;
     }
+    // Only the screenshots are looked at: the frames between them are not rasterised.
+    runner.setDrawsEveryFrame(false);
     runner.getLoop().setScript(script);
     runner.getLoop().setRecorder(recorder);
     if (!launchApplication()) {

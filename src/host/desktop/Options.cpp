@@ -55,6 +55,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.verbose = true;
             continue;
         }
+        if (name == "--stats") {
+            options.stats = true;
+            continue;
+        }
         if (name == "--refuse-social") {
             options.refuseSocial = true;
             continue;
@@ -127,6 +131,7 @@ std::string optionsUsage(const std::string& programName) {
            "  --verbose          print what the game asks of the social service, web pages and mail\n"
            "  --refuse-social    the social service stand-in refuses logins, scores and achievements\n"
            "  --device-name M/P  the device's manufacturer and model (default: the machine's DMI names)\n"
+           "  --stats            print the window's renderer and frame pacing (median, 99th percentile) at the end\n"
            "  --help             this text\n";
 }
 

@@ -21,6 +21,8 @@ struct Options {
     bool verbose = false;       // print what the game asks of the social service, web and mail
     bool refuseSocial = false;  // the social service stand-in refuses logins, scores and achievements
     std::optional<std::string> deviceName;  // "MAKER/MODEL"; unset = the machine's DMI names
+    // Print the window session's renderer and frame pacing at its end.
+    bool stats = false;
     bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "frw/snd/manager.h"
 #include "host/desktop/Startup.h"
 #include "host/runner/FrameLoop.h"
+#include "host/runner/FramePacing.h"
 
 namespace host {
 
@@ -119,8 +121,7 @@ WindowOutcome runWindow(const Options& options, const TouchScript* script, Sessi
         reason = "the application did not launch";
         outcome = WindowOutcome::Failed;
     }
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 previous = SDL_GetPerformanceCounter();
+    FramePacing pacing(director->getAnimationInterval(), backend->presentsOnVsync());
     bool open = outcome == WindowOutcome::Finished;
     while (open && !director->isEnded() &&
            (options.frames < 0 || loop.getFrame() < static_cast<unsigned long>(options.frames))) {
@@ -140,17 +141,11 @@ WindowOutcome runWindow(const Options& options, const TouchScript* script, Sessi
             }
         }
         if (!open) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // The first frame has no elapsed time to measure; it gets one interval.
-        const double elapsed = loop.getFrame() == 0 ? director->getAnimationInterval()
-                                                    : static_cast<double>(now - previous) / ticksPerSecond;
-        previous = now;
-        loop.runFrame(static_cast<float>(elapsed));
-
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        const double rest = director->getAnimationInterval() - spent;
-        if (rest > 0.0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+        loop.runFrame(static_cast<float>(pacing.beginFrame()));
+        pacing.endFrame();
     }
+    if (options.stats)
+        std::printf("fizzlecrate: %s renderer, %s\n", backend->rendererName().c_str(), pacing.summary().c_str());
     if (outcome == WindowOutcome::Finished && !options.screenshotPath.empty() &&
         !renderer.screenshot(options.screenshotPath)) {
         reason = "cannot write the screenshot " + options.screenshotPath;

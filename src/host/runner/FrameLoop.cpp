@@ -73,7 +73,7 @@ void FrameLoop::runFrame(float dt) {
     if (_recorder) _recorder->recordFrameTime(_frame, dt);
     engine::Director::getInstance()->mainLoop(dt);
     // Without an audio device the sounds still play out in game time.
-    frw::snd::manager::advanceNullOutput(dt);
+    frw::snd::manager::advanceNullOutput(dt, _mixesAudio);
     ++_frame;
 }
 

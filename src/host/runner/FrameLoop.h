@@ -19,6 +19,9 @@ public:
     void setScript(const TouchScript* script);
     // Where the session is written; not owned, may be null.
     void setRecorder(SessionRecorder* recorder) { _recorder = recorder; }
+    // With false, sounds played without an audio device only keep their time
+    // (they end and notify as before) and are not mixed. On at creation.
+    void setMixesAudio(bool mixes) { _mixesAudio = mixes; }
 
     // Host input in window pixels (UI coordinates), delivered at once and recorded at the current frame.
     void touchDown(int id, const engine::Point& windowPoint);
@@ -49,6 +52,7 @@ private:
     size_t _nextScriptTouch = 0;
     unsigned long _scriptTouchesDelivered = 0;
     unsigned long _frame = 0;
+    bool _mixesAudio = true;
 };
 
 }  // namespace host

@@ -30,6 +30,34 @@ unsigned long HeadlessRunner::run(unsigned long frames, const std::function<void
     return done;
 }
 
-bool HeadlessRunner::screenshot(const std::string& path) const { return _renderer && _renderer->screenshot(path); }
+void HeadlessRunner::setDrawsEveryFrame(bool every) {
+    _drawsEveryFrame = every;
+    _lateDrawnFrame = ~0ul;
+    // Nobody hears a run that nobody watches: its sounds keep their time unmixed.
+    _loop.setMixesAudio(every);
+    // Without a renderer the director's frames skip drawing.
+    engine::Director::getInstance()->setRenderer(every ? _renderer.get() : nullptr);
+}
+
+void HeadlessRunner::drawSkippedFrame() {
+    engine::Director* director = engine::Director::getInstance();
+    if (_drawsEveryFrame || !_renderer || _lateDrawnFrame == director->getFrameCount()) return;
+    director->setRenderer(_renderer.get());
+    director->drawScene();
+    director->setRenderer(nullptr);
+    _lateDrawnFrame = director->getFrameCount();
+}
+
+std::vector<uint8_t> HeadlessRunner::readPixels() {
+    if (!_renderer) return {};
+    drawSkippedFrame();
+    return _renderer->readPixels();
+}
+
+bool HeadlessRunner::screenshot(const std::string& path) {
+    if (!_renderer) return false;
+    drawSkippedFrame();
+    return _renderer->screenshot(path);
+}
 
 }  // namespace host

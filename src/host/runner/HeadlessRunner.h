@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/runner/FrameLoop.h"
 
@@ -16,7 +18,8 @@ namespace host {
 // Runs the engine without a window: frames are drawn into a software surface
 // with a fixed frame time, touches come from a script, and the last frame can
 // be saved as PNG. While it exists, it is the director's renderer and sets the
-// director's window size. The desktop player, the tests and the benchmarks use it.
+// director's window size. The desktop player, the tests and the benchmarks use
+// it. Drawing can be left to the frames somebody looks at (setDrawsEveryFrame).
 class HeadlessRunner {
 public:
     // A runner for a width x height window; check isReady().
@@ -35,13 +38,27 @@ public:
     // Runs up to `frames` frames (fewer when the director is ended), calling
     // afterFrame with the number of frames done after each. Returns the frames run.
     unsigned long run(unsigned long frames, const std::function<void(unsigned long framesDone)>& afterFrame = {});
-    // Writes the last drawn frame as PNG; false on failure.
-    bool screenshot(const std::string& path) const;
+    // With false, frames run their logic, actions and audio clock but are not
+    // rasterised (and sounds are not mixed); the current frame is drawn only
+    // when it is read (readPixels, screenshot), which gives the same pixels as
+    // drawing every frame. On at creation.
+    void setDrawsEveryFrame(bool every);
+    bool drawsEveryFrame() const { return _drawsEveryFrame; }
+    // The current frame as RGBA bytes, top row first; empty when nothing can be drawn.
+    std::vector<uint8_t> readPixels();
+    // Writes the current frame as PNG; false on failure.
+    bool screenshot(const std::string& path);
 
 private:
+    // Draws the current frame when it was skipped.
+    void drawSkippedFrame();
+
     std::unique_ptr<engine::HeadlessRenderBackend> _backend;
     std::unique_ptr<engine::Renderer> _renderer;
     FrameLoop _loop;
+    bool _drawsEveryFrame = true;
+    // The director's frame count when a skipped frame was last drawn by drawSkippedFrame.
+    unsigned long _lateDrawnFrame = ~0ul;
 };
 
 }  // namespace host

@@ -4,7 +4,13 @@
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 
+#include "engine/sprite/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -95,6 +101,64 @@ TEST_F(TextureCacheTest, LoadsAFileUnderTheDefaultFormat) {
     ASSERT_NE(texture, nullptr);
     const std::vector<uint8_t>& p = texture->getPixels();
     EXPECT_EQ(Color4B(p[0], p[1], p[2], p[3]), Color4B(206, 101, 49, 255));
+}
+
+TEST_F(TextureCacheTest, AFileTextureIsDecodedWhenDrawnAndReadFromItsFileAgainAfterALostContext) {
+    graphicstest::Canvas canvas(64, 32);
+    Texture2D* texture = TextureCache::getInstance()->addImage("atlas.png");
+    ASSERT_NE(texture, nullptr);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Point(0, 0));
+    canvas.draw(sprite);
+    EXPECT_TRUE(graphicstest::near(canvas.pixel(8, 24), graphicstest::kRed));
+
+    // The drawn texture keeps no copy of its own: after a lost context it
+    // shows what the file holds now.
+    Picture(64, 32).fill(0, 0, 64, 32, graphicstest::kBlue).savePng(_package + "atlas.png");
+    canvas.draw(sprite);
+    EXPECT_TRUE(graphicstest::near(canvas.pixel(8, 24), graphicstest::kRed)) << "uploaded once, not per frame";
+    canvas.backend()->dropAllTextures();
+    canvas.draw(sprite);
+    EXPECT_TRUE(graphicstest::near(canvas.pixel(8, 24), graphicstest::kBlue));
+
+    // A file that is gone (or changed its size) draws nothing rather than garbage.
+    std::filesystem::remove(_package + "atlas.png");
+    TextureCache::getInstance()->reloadAllTextures();
+    canvas.draw(sprite, graphicstest::kWhite);
+    EXPECT_TRUE(graphicstest::near(canvas.pixel(8, 24), graphicstest::kWhite));
+    EXPECT_TRUE(texture->getPixels().empty());
+    EXPECT_EQ(texture->getPixelsWide(), 64);
+}
+
+TEST_F(TextureCacheTest, SizesPngAndJpegFilesFromTheirHeaders) {
+    Picture(37, 21).savePng(_package + "wide.png");
+    SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, 19, 45, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(opaque, nullptr);
+    ASSERT_EQ(IMG_SaveJPG(opaque, (_package + "tall.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(opaque);
+    testsupport::writeFile(_package + "cut.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+
+    struct Case {
+        const char* name;
+        bool known;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"wide.png", true, 37, 21},
+        {"tall.jpg", true, 19, 45},
+        {"cut.jpg", false, 0, 0},
+        {"missing.png", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int width = 0, height = 0;
+        EXPECT_EQ(Image::readSize(_package + c.name, width, height), c.known) << c.name;
+        if (!c.known) continue;
+        EXPECT_EQ(width, c.width) << c.name;
+        EXPECT_EQ(height, c.height) << c.name;
+        Texture2D* texture = TextureCache::getInstance()->addImage(c.name);
+        ASSERT_NE(texture, nullptr) << c.name;
+        EXPECT_EQ(texture->getPixels().size(), size_t(c.width) * c.height * 4) << c.name;
+    }
 }
 
 }  // namespace

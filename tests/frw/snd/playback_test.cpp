@@ -191,4 +191,23 @@ TEST_F(SoundPlayback, StoppedMusicWaitsForTheEndOfTheSuspension) {
     EXPECT_FALSE(loaded(kMapMusic));
 }
 
+// Music is decoded as it plays, effects are decoded whole; a run that mixes
+// nothing (headless, nobody listening) still plays both out on time.
+TEST_F(SoundPlayback, MusicIsStreamedAndUnmixedFramesKeepTheSoundsTime) {
+    snd()->play(kResultMusic);
+    snd()->play(kTap);
+    EXPECT_TRUE(snd()->find(kResultMusic)->_instance->_sound->streamed());
+    EXPECT_FALSE(snd()->find(kTap)->_instance->_sound->streamed());
+    int frames = 0;
+    while ((snd()->isPlay(kResultMusic) || snd()->isPlay(kTap)) && frames < 60) {
+        snd()->update();
+        frw::snd::manager::advanceNullOutput(1.0 / 60.0, false);
+        for (int16_t s : snd()->nullOutput()->samples()) ASSERT_EQ(s, 0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6) << "0.1 s at 60 frames a second";
+    snd()->play(kResultMusic);
+    EXPECT_GT(rig.frame(), 0) << "mixed again once asked";
+}
+
 }  // namespace

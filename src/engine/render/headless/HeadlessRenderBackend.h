@@ -6,11 +6,12 @@
 
 namespace engine {
 
-// The SDL backend over an RGBA surface of its own, drawn by SDL's software
-// renderer: frames without a display or SDL_Init, read back exactly.
+// The SDL backend over an ARGB8888 surface of its own (the software
+// renderer's fastest layout), drawn by SDL's software renderer: frames without
+// a display or SDL_Init, read back exactly.
 class HeadlessRenderBackend final : public SdlRenderBackend {
 public:
-    // A backend drawing into a new width x height RGBA surface; null on failure.
+    // A backend drawing into a new width x height ARGB8888 surface; null on failure.
     static std::unique_ptr<HeadlessRenderBackend> create(int width, int height);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -12,10 +14,47 @@ static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position), "Vertex pos
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "Vertex colour");
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord), "Vertex texture coordinates");
 
+namespace {
+
+// Rows converted per texture upload step: the scratch stays small even for a
+// large font page.
+constexpr int kUploadRows = 64;
+
+// The format the renderer draws fastest from: the target surface's for the
+// software renderer (its blitters have fast paths only between the common
+// 32-bit layouts, and none for RGBA bytes into ARGB), else the first the
+// renderer lists. A 32-bit format with alpha is needed for blending.
+Uint32 nativeFormat(const SDL_RendererInfo* info, const SDL_Surface* surface) {
+    if (surface && SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->BytesPerPixel == 4)
+        return surface->format->format;
+    if (info) {
+        for (Uint32 i = 0; i < info->num_texture_formats; ++i) {
+            const Uint32 format = info->texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_FOURCC(format))
+                return format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool isOpaque(const uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i) {
+        if (rgba[i * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// Equal within the rounding of texture coordinates held as floats.
+bool sameLength(float pixels, float texels) { return std::fabs(pixels - texels) < 1e-3f; }
+
+}  // namespace
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window) {
     if (!window) return nullptr;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    // The display's own pace where the machine can: SDL's accelerated renderer
+    // presenting on vsync, else its software renderer.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, false));
 }
@@ -32,13 +71,25 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     // Untextured triangles (colour layers) blend by their alpha as textured ones do.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
+    _software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    _textureFormat = nativeFormat(known ? &info : nullptr, _surface);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     destroyAllTextures();
     SDL_DestroyRenderer(_renderer);
     if (_ownsSurface) SDL_FreeSurface(_surface);
+}
+
+bool SdlRenderBackend::presentsOnVsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+std::string SdlRenderBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 int SdlRenderBackend::pixelWidth() const {
@@ -74,36 +125,53 @@ bool isQuarterTurned(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 }  // namespace
 
-// SDL's software renderer draws two consecutive triangles that make an
-// axis-aligned rectangle as a blit, which cannot turn the picture a quarter
-// (atlas frames stored rotated). Such triangles are followed by an empty one
-// so that they are rasterised as triangles.
-const int* SdlRenderBackend::separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices,
-                                                             int& indexCount) {
-    const int triangles = indexCount / 3;
+bool SdlRenderBackend::separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int indexCount,
+                                                       std::vector<int>& out) {
+    auto turned = [&](int t) {
+        return isQuarterTurned(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+    };
     int first = 0;
-    while (first < triangles && !isQuarterTurned(vertices[indices[first * 3]], vertices[indices[first * 3 + 1]],
-                                                 vertices[indices[first * 3 + 2]])) {
-        ++first;
+    while (first + 3 <= indexCount && !turned(first)) first += 3;
+    if (first + 3 > indexCount) return false;
+    out.assign(indices, indices + first);
+    for (int t = first; t + 3 <= indexCount; t += 3) {
+        out.insert(out.end(), indices + t, indices + t + 3);
+        if (turned(t)) out.insert(out.end(), {indices[t], indices[t], indices[t]});
     }
-    if (first == triangles) return indices;
-    _separated.assign(indices, indices + first * 3);
-    for (int t = first; t < triangles; ++t) {
-        const int* tri = indices + t * 3;
-        _separated.insert(_separated.end(), tri, tri + 3);
-        if (isQuarterTurned(vertices[tri[0]], vertices[tri[1]], vertices[tri[2]])) {
-            _separated.insert(_separated.end(), {tri[0], tri[0], tri[0]});
+    return true;
+}
+
+bool SdlRenderBackend::drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices,
+                                   int indexCount) const {
+    if (!_copiesOpaque || !indices || !_opaque.count(texture)) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    for (int t = 0; t + 3 <= indexCount; t += 3) {
+        const Vertex& a = vertices[indices[t]];
+        for (int k = 1; k < 3; ++k) {
+            const Vertex& b = vertices[indices[t + k]];
+            if (b.color.a != 255 || a.color.a != 255 || !sameLength(b.x - a.x, (b.u - a.u) * w) ||
+                !sameLength(b.y - a.y, (b.v - a.v) * h)) {
+                return false;
+            }
         }
     }
-    indexCount = static_cast<int>(_separated.size());
-    return _separated.data();
+    return true;
 }
 
 void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
-    if (_software && texture && indices) indices = separateQuarterTurnedRectangles(vertices, indices, indexCount);
-    SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
-                       vertexCount, indices, indexCount);
+    auto* sdlTexture = static_cast<SDL_Texture*>(texture);
+    if (_software && sdlTexture && _opaque.count(sdlTexture)) {
+        const bool copy = drawsAsCopy(sdlTexture, vertices, indices, indexCount);
+        SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    if (_software && texture && indices && separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
+        indices = _separated.data();
+        indexCount = static_cast<int>(_separated.size());
+    }
+    SDL_RenderGeometry(_renderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
 }
 
 void SdlRenderBackend::present() {
@@ -124,23 +192,40 @@ std::vector<uint8_t> SdlRenderBackend::readTarget() const {
 
 TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0) {
+    if (!upload(texture, width, height, rgba)) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
+    if (isOpaque(rgba, static_cast<size_t>(width) * height)) _opaque.insert(texture);
     return texture;
+}
+
+bool SdlRenderBackend::upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba) {
+    const size_t sourcePitch = static_cast<size_t>(width) * 4;
+    if (_textureFormat == SDL_PIXELFORMAT_RGBA32)
+        return SDL_UpdateTexture(texture, nullptr, rgba, static_cast<int>(sourcePitch)) == 0;
+    const int pitch = width * SDL_BYTESPERPIXEL(_textureFormat);
+    std::vector<uint8_t> scratch(static_cast<size_t>(pitch) * std::min(height, kUploadRows));
+    for (int row = 0; row < height; row += kUploadRows) {
+        const int rows = std::min(kUploadRows, height - row);
+        const SDL_Rect band{0, row, width, rows};
+        if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, rgba + sourcePitch * row,
+                              static_cast<int>(sourcePitch), _textureFormat, scratch.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture, &band, scratch.data(), pitch) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 TextureHandle SdlRenderBackend::createRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -156,6 +241,7 @@ bool SdlRenderBackend::setRenderTarget(TextureHandle target) {
 void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     auto it = _textures.find(static_cast<SDL_Texture*>(texture));
     if (it == _textures.end()) return;
+    _opaque.erase(*it);
     SDL_DestroyTexture(*it);
     _textures.erase(it);
 }
@@ -163,6 +249,7 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
 void SdlRenderBackend::destroyAllTextures() {
     for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);
     _textures.clear();
+    _opaque.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 
 struct SDL_Renderer;
@@ -16,8 +17,9 @@ namespace engine {
 // into a window or, with SDL's software renderer, into a surface.
 class SdlRenderBackend : public RenderBackend {
 public:
-    // Draws into a window (not owned; it must outlive the backend). Null when
-    // no renderer can be made for it.
+    // Draws into a window (not owned; it must outlive the backend) with SDL's
+    // accelerated renderer on vsync, else its software renderer. Null when no
+    // renderer can be made for it.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
     // Draws into a surface with the software renderer; the surface is not
     // owned and must outlive the backend. Needs no display. Null on failure.
@@ -38,14 +40,33 @@ public:
     TextureHandle createRenderTarget(int width, int height) override;
     bool setRenderTarget(TextureHandle target) override;
 
+    // Software renderer only: an opaque texture drawn unscaled and unrotated
+    // at full opacity is copied rather than blended, which gives the same
+    // pixels at a fraction of the cost. On by default.
+    void setCopiesOpaqueTextures(bool copies) { _copiesOpaque = copies; }
+
     // Window only: copy every frame as it is presented so that readPixels and
     // screenshots can return it (a read-back per frame; off by default).
     void setKeepsFrames(bool keep) { _keepsFrames = keep; }
+
+    // SDL's software renderer draws two consecutive triangles that make an
+    // axis-aligned rectangle as a blit, which cannot turn the picture a quarter
+    // (atlas frames stored rotated): out receives the indices with an empty
+    // triangle after each such one, so that they are rasterised as triangles;
+    // false (out untouched) when there is none.
+    static bool separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int indexCount,
+                                                std::vector<int>& out);
 
     // The SDL renderer, for code that draws beside the engine (benchmarks, hosts).
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface drawn into, or null for a window.
     SDL_Surface* targetSurface() const { return _surface; }
+    // True when presenting waits for the display's refresh.
+    bool presentsOnVsync() const;
+    // SDL's name for the renderer ("opengl", "software", ...).
+    std::string rendererName() const;
+    // The SDL pixel format textures are made in: the one the renderer draws fastest.
+    uint32_t textureFormat() const { return _textureFormat; }
 
 protected:
     // Takes over the renderer; frees the surface too when ownsSurface.
@@ -54,10 +75,15 @@ protected:
 
 private:
     std::vector<uint8_t> readTarget() const;
-    const int* separateQuarterTurnedRectangles(const Vertex* vertices, const int* indices, int& indexCount);
+    // True when every triangle maps texels one to one (a translation) at full opacity.
+    bool drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices, int indexCount) const;
+    // Converts RGBA bytes into the texture's format, a band of rows at a time.
+    bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    // Every texture is made in this format (an SDL_PixelFormatEnum).
+    uint32_t _textureFormat = 0;
     // Indices rewritten by separateQuarterTurnedRectangles, kept to avoid reallocating.
     std::vector<int> _separated;
     SDL_Surface* _surface;
@@ -65,6 +91,9 @@ private:
     bool _keepsFrames = false;
     std::vector<uint8_t> _keptFrame;
     std::unordered_set<SDL_Texture*> _textures;
+    // The textures whose every pixel is opaque.
+    std::unordered_set<SDL_Texture*> _opaque;
+    bool _copiesOpaque = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+// The figures a benchmark program measures, each against its goal, printed as
+// one table when the program ends; the program fails when a figure misses it.
+// `make bench` gathers the tables of every program.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace benchfig {
+
+// One measured figure: "at most" goals are ceilings, the others floors.
+struct Figure {
+    double value = 0.0;
+    double goal = 0.0;
+    bool atMost = true;
+    std::string unit;
+    bool met() const { return atMost ? value <= goal : value >= goal; }
+};
+
+// Figures by name, in name order; a figure measured again replaces the old value.
+inline std::map<std::string, Figure>& figures() {
+    static std::map<std::string, Figure> all;
+    return all;
+}
+
+// Records a figure that must not exceed its goal (a ratio, a size).
+inline void atMost(const std::string& name, double value, double goal, const std::string& unit = "") {
+    figures()[name] = Figure{value, goal, true, unit};
+}
+
+// Records a figure that must reach its goal (a speed).
+inline void atLeast(const std::string& name, double value, double goal, const std::string& unit = "") {
+    figures()[name] = Figure{value, goal, false, unit};
+}
+
+// A figure with the digits that matter at its size.
+inline std::string formatted(double value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), value < 0.1 ? "%.4f" : value < 10.0 ? "%.3f" : "%.1f", value);
+    return text;
+}
+
+// Prints the table of figures (Markdown rows) and returns the program's exit status.
+inline int report() {
+    int status = 0;
+    for (const auto& [name, figure] : figures()) {
+        std::printf("| %s | %s%s | %s %s%s | %s |\n", name.c_str(), formatted(figure.value).c_str(),
+                    figure.unit.c_str(), figure.atMost ? "<=" : ">=", formatted(figure.goal).c_str(),
+                    figure.unit.c_str(), figure.met() ? "ok" : "MISSED");
+        if (!figure.met()) status = 1;
+    }
+    if (figures().empty()) {
+        std::printf("| (no figure measured) | | | MISSED |\n");
+        status = 1;
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+// The main of a Google Benchmark program that records figures: runs the
+// benchmarks, then prints the figures and fails when one missed its goal.
+inline int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return report();
+}
+
+}  // namespace benchfig
