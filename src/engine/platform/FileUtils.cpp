@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 
@@ -19,6 +20,21 @@ bool isRegularFile(const std::string& path) {
 std::string withTrailingSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
+}
+
+// The folder as an absolute path ending with "/": a relative one is taken from
+// the working directory now, once, so that a later change of directory or a
+// second look-up of an already resolved path cannot move it.
+std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty()) return dir;
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, failed);
+    if (failed) return withTrailingSlash(dir);
+    return withTrailingSlash(absolute.lexically_normal().string());
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // mkdir -p; failures show up later as unreadable or unwritable files.
@@ -47,14 +63,19 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() = default;
 
-void FileUtils::setPackageRoot(const std::string& dir) { _packageRoot = withTrailingSlash(dir); }
+void FileUtils::setPackageRoot(const std::string& dir) { _packageRoot = absoluteFolder(dir); }
 
 void FileUtils::setResourceDirectory(const std::string& dir) {
     _resourceDirectory = dir;
     while (!_resourceDirectory.empty() && _resourceDirectory.back() == '/') _resourceDirectory.pop_back();
 }
 
+bool FileUtils::isResolved(const std::string& path) const {
+    return !path.empty() && path[0] == '/' && (startsWith(path, _packageRoot) || startsWith(path, writableFolder()));
+}
+
 std::string FileUtils::fullPathFromRelativePath(const std::string& path) const {
+    if (isResolved(path)) return path;
     size_t start = 0;
     while (start < path.size() && path[start] == '/') ++start;
     const std::string relative = path.substr(start);
@@ -112,10 +133,14 @@ unsigned char* FileUtils::getFileDataFromZip(const char*, const char*, unsigned 
     return nullptr;
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { _writablePath = withTrailingSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) { _writablePath = absoluteFolder(dir); }
+
+std::string FileUtils::writableFolder() const {
+    return _writablePath.empty() ? defaultWritablePath() : _writablePath;
+}
 
 std::string FileUtils::getWritablePath() const {
-    const std::string dir = _writablePath.empty() ? defaultWritablePath() : _writablePath;
+    const std::string dir = writableFolder();
     makeDirectories(dir);
     return dir;
 }

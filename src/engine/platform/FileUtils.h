@@ -11,7 +11,8 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    // The package folder; stored with a trailing "/".
+    // The package folder; stored as an absolute path (a relative one is taken
+    // from the working directory at this call) with a trailing "/".
     void setPackageRoot(const std::string& dir);
     const std::string& getPackageRoot() const { return _packageRoot; }
 
@@ -19,8 +20,9 @@ public:
     void setResourceDirectory(const std::string& dir);
     const std::string& getResourceDirectory() const { return _resourceDirectory; }
 
-    // Full path of a package file. A leading "/" is ignored; the resource directory
-    // is tried before the package root. An absolute path that names an existing
+    // Full path of a package file. A path already inside the package or the
+    // writable directory is returned unchanged. Otherwise a leading "/" is
+    // ignored and the resource directory is tried before the package root. An absolute path that names an existing
     // file outside the package is returned unchanged. When nothing exists the
     // path in the resource directory (or the root, without one) is returned.
     std::string fullPathFromRelativePath(const std::string& path) const;
@@ -35,7 +37,8 @@ public:
     // this always returns null with size 0.
     unsigned char* getFileDataFromZip(const char* archive, const char* name, unsigned long* size) const;
 
-    // The writable directory; always ends with "/" and is created on first use.
+    // The writable directory; stored absolute like the package root, always ends
+    // with "/" and is created on first use.
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
 
@@ -45,6 +48,9 @@ public:
 
 private:
     FileUtils();
+
+    std::string writableFolder() const;
+    bool isResolved(const std::string& path) const;
 
     std::string _packageRoot;
     std::string _resourceDirectory;
