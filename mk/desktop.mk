@@ -13,8 +13,7 @@ uninstall:
 
 # build/fizzlecrate.zip: the package folder as the archive a phone reads it from.
 package-zip: build
-	@rm -f $(BUILD)/fizzlecrate.zip
-	cd package && zip -q -X -r -D ../$(BUILD)/fizzlecrate.zip .
+	$(PYTHON) desktop/package-zip.py package $(BUILD)/fizzlecrate.zip
 	@echo "wrote $(BUILD)/fizzlecrate.zip"
 
 # The .desktop file and the metainfo through their validators, then every desktop test.

@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/PackageArchive.h"
 
 #include <sys/stat.h>
 #include <cerrno>
@@ -63,7 +64,27 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() = default;
 
-void FileUtils::setPackageRoot(const std::string& dir) { _packageRoot = absoluteFolder(dir); }
+FileUtils::~FileUtils() = default;
+
+void FileUtils::setPackageRoot(const std::string& dir) {
+    _packageRoot = absoluteFolder(dir);
+    _archive.reset();
+    const std::string path = _packageRoot.empty() ? _packageRoot : _packageRoot.substr(0, _packageRoot.size() - 1);
+    if (!isRegularFile(path)) return;
+    std::string reason;
+    _archive = PackageArchive::open(path, reason);
+    if (!_archive) std::fprintf(stderr, "package: cannot read %s as a zip archive: %s\n", path.c_str(), reason.c_str());
+}
+
+const char* FileUtils::archiveEntry(const std::string& path) const {
+    if (!_archive || !startsWith(path, _packageRoot)) return nullptr;
+    return path.c_str() + _packageRoot.size();
+}
+
+bool FileUtils::isFile(const std::string& path) const {
+    if (const char* entry = archiveEntry(path)) return _archive->contains(entry);
+    return isRegularFile(path);
+}
 
 void FileUtils::setResourceDirectory(const std::string& dir) {
     _resourceDirectory = dir;
@@ -82,10 +103,10 @@ std::string FileUtils::fullPathFromRelativePath(const std::string& path) const {
 
     if (!_resourceDirectory.empty()) {
         const std::string candidate = _packageRoot + _resourceDirectory + "/" + relative;
-        if (isRegularFile(candidate)) return candidate;
+        if (isFile(candidate)) return candidate;
     }
     const std::string atRoot = _packageRoot + relative;
-    if (isRegularFile(atRoot)) return atRoot;
+    if (isFile(atRoot)) return atRoot;
     if (start > 0 && isRegularFile(path)) return path;
     return _resourceDirectory.empty() ? atRoot : _packageRoot + _resourceDirectory + "/" + relative;
 }
@@ -103,6 +124,13 @@ unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsign
     // Package files first, as for every other look-up; a path that only exists
     // relative to the working directory is not the package's file.
     const std::string resolved = fullPathFromRelativePath(path);
+    if (const char* entry = archiveEntry(resolved)) {
+        unsigned char* data = _archive->read(entry, size);
+        if (!data && _popupNotify)
+            Application::getInstance()->messageBox(("Get data from file(" + std::string(path) + ") failed!").c_str(),
+                                                   "Notification");
+        return data;
+    }
     FILE* file = isRegularFile(resolved) ? std::fopen(resolved.c_str(), mode) : nullptr;
     if (!file) {
         if (_popupNotify)
@@ -128,9 +156,14 @@ unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsign
     return data;
 }
 
-unsigned char* FileUtils::getFileDataFromZip(const char*, const char*, unsigned long* size) const {
+unsigned char* FileUtils::getFileDataFromZip(const char* archive, const char* name, unsigned long* size) const {
     if (size) *size = 0;
-    return nullptr;
+    if (!archive || !name) return nullptr;
+    const std::string entry = name[0] == '/' ? name + 1 : name;
+    if (_archive && absoluteFolder(archive) == _packageRoot) return _archive->read(entry, size);
+    std::string reason;
+    const std::unique_ptr<PackageArchive> other = PackageArchive::open(archive, reason);
+    return other ? other->read(entry, size) : nullptr;
 }
 
 void FileUtils::setWritablePath(const std::string& dir) { _writablePath = absoluteFolder(dir); }
