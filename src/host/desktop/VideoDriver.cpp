@@ -30,7 +30,8 @@ std::vector<std::string> videoDriverCandidates(const EnvironmentLookup& environm
 bool startVideo(std::string& reason) {
     const std::vector<std::string> drivers = videoDriverCandidates([](const char* name) { return std::getenv(name); });
     if (drivers.empty()) {
-        reason = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        reason = isSet(std::getenv("WAYLAND_DISPLAY")) ? "WAYLAND_DISPLAY is set but XDG_RUNTIME_DIR is no folder"
+                                                       : "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
     for (const std::string& driver : drivers) {
