@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/SceneFixture.h"
+#include "frw/res/gui/menuext.h"
+#include "game/scenes/SceneMenu.h"
 #include "host/desktop/GameShortcuts.h"
 
 namespace {
@@ -54,6 +56,22 @@ TEST_F(DesktopShortcuts, BackLeavesTheMapAndTheLevelSelection) {
     }
     enter("SceneIntro");
     EXPECT_FALSE(host::pressBackKey());
+}
+
+TEST_F(DesktopShortcuts, BackInTheMenuAsksTheExitQuestionAndAnswersItNo) {
+    testsupport::writeFile(writable() + "reviewdone", "done");  // no review request over the menu
+    enter("SceneMenu");
+    runUntil([] { return current<SceneMenu>() && current<SceneMenu>()->_state != SceneMenu::kStateEntering; });
+    ASSERT_NE(SceneMenu::_exitMenu, nullptr);
+    EXPECT_FALSE(SceneMenu::_exitMenu->isShow());
+    EXPECT_TRUE(host::pressBackKey());
+    frames(60);
+    EXPECT_TRUE(SceneMenu::_exitMenu->isShow());
+    EXPECT_TRUE(host::pressBackKey());
+    frames(60);
+    EXPECT_FALSE(SceneMenu::_exitMenu->isShow());
+    EXPECT_EQ(director()->_sceneName, "SceneMenu");
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "frw/message/manager.h"
 #include "game/GameData.h"
 #include "game/MyDirector.h"
+#include "frw/res/gui/button.h"
+#include "frw/res/gui/menuext.h"
 #include "game/scenes/SceneGame.h"
+#include "game/scenes/SceneMenu.h"
 
 namespace host {
 
@@ -19,14 +22,24 @@ struct BackMessage {
 };
 
 constexpr BackMessage kBackMessages[] = {
-    {"SceneMenu", "MAINMENU", 18},      // the exit question
-    {"SceneWorldMap", "WORLDMAP", 0},   // back to the menu
+    {"SceneWorldMap", "WORLDMAP", 0},     // back to the menu
     {"SelectLevels", "SELECTLEVELS", 1},  // back to the map
-    {"SceneGameOver", "GAMEOVER", 0},   // to the menu
+    {"SceneGameOver", "GAMEOVER", 0},     // to the menu
 };
 
 constexpr unsigned int kGamePause = 9;
 constexpr unsigned int kGameResume = 12;
+constexpr unsigned int kMenuLeaveOptions = 5;
+constexpr unsigned int kMenuKeepPlaying = 15;
+constexpr unsigned int kMenuAskExit = 18;
+
+// In the menu, as on a phone: back answers the exit question with "no",
+// leaves the options, and otherwise asks whether to exit.
+unsigned int menuBack() {
+    if (SceneMenu::_exitMenu && SceneMenu::_exitMenu->isShow()) return kMenuKeepPlaying;
+    if (SceneMenu::_buttonIndietro && SceneMenu::_buttonIndietro->_enabled) return kMenuLeaveOptions;
+    return kMenuAskExit;
+}
 
 }  // namespace
 
@@ -37,6 +50,10 @@ bool pressBackKey() {
     const std::string& scene = director->_sceneName;
     if (scene == "SceneGame") {
         bus->sendMessage("GAMESCENE", SceneGame::pause ? kGameResume : kGamePause, nullptr);
+        return true;
+    }
+    if (scene == "SceneMenu") {
+        bus->sendMessage("MAINMENU", menuBack(), nullptr);
         return true;
     }
     for (const BackMessage& back : kBackMessages) {

@@ -101,8 +101,8 @@ const std::vector<KeyRow>& keyTable() {
         {"F11", "fullscreen on and off"},
         {"M", "sound off and on"},
         {"P", "pause (the game goes to the background, as when the window loses the focus); P again resumes"},
-        {"Escape", "the phone's back key: pause in a level, back from the map and the level selection, the exit "
-                   "question in the menu"},
+        {"Escape", "the phone's back key: pause or resume a level, back from the map and the level selection; in "
+                   "the menu out of the options, \"no\" to the exit question, else the exit question"},
         {"F12", "a screenshot into the pictures folder ($XDG_PICTURES_DIR, else ~/Pictures); its path is printed"},
     };
     return rows;
