@@ -10,12 +10,12 @@
 
 namespace {
 
-// The window's drawing on SDL's offscreen video driver: no display needed,
+// The window's drawing on SDL's dummy video driver: no display needed,
 // the window's pixels can be read back.
 class CanvasWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
         _window = SDL_CreateWindow("canvas", 0, 0, 300, 200, SDL_WINDOW_RESIZABLE);

@@ -18,13 +18,13 @@ namespace {
 
 using hosttest::SeenTouch;
 
-// The window's controls on SDL's offscreen driver, over the game run headless
+// The window's controls on SDL's dummy video driver, over the game run headless
 // at 320x480 (the fixture's runner draws; the window only places the mouse).
 class WindowControlsTest : public scenetest::SceneFixture {
 protected:
     void SetUp() override {
         scenetest::SceneFixture::SetUp();
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
         // Opened at twice the game's width: the screen sits in the middle, 320 pixels in.
