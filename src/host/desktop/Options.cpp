@@ -72,7 +72,7 @@ const std::vector<OptionRow>& optionTable() {
         {"--data", "DIR", "writable directory (default: the user's data directory)",
          "Where the progress record and the game's other files are written (default: "
          "~/.local/share/Quillon/FizzleCrate/). A relative folder is taken from the working directory at start."},
-        {"--package", "DIR|ZIP", "application package, a folder or a zip archive (default: the installed one)",
+        {"--package", "DIR|ZIP", "application package, a folder or a zip archive (default: beside the program, installed, or the source tree)",
          "The application package: a folder or a zip archive of one (default: the package beside the executable, "
          "the installed one under share/games/fizzlecrate, else the source tree's)."},
         {"--level", "A.L", "start straight into level L of area A (the record is not changed)",
