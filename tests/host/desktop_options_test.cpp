@@ -16,8 +16,8 @@ bool parse(std::vector<const char*> args, host::Options& options, std::string& e
 TEST(DesktopOptions, ReadsTheDesktopSwitchesAndALevel) {
     host::Options options;
     std::string error;
-    ASSERT_TRUE(parse({"--fullscreen", "--mute", "--level", "3.12", "--size", "480x800", "--device-name", ""},
-                      options, error))
+    ASSERT_TRUE(
+        parse({"--fullscreen", "--mute", "--level", "3.12", "--size", "480x800", "--device-name", ""}, options, error))
         << error;
     EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.mute);
@@ -35,7 +35,7 @@ TEST(DesktopOptions, RefusesBadLevelsAndUnknownOptions) {
         const char* error;
     };
     const Case cases[] = {
-        {{"--level", "0.1"}, "bad value for --level: '0.1'"},  {{"--level", "9.1"}, "bad value for --level: '9.1'"},
+        {{"--level", "0.1"}, "bad value for --level: '0.1'"},   {{"--level", "9.1"}, "bad value for --level: '9.1'"},
         {{"--level", "1.13"}, "bad value for --level: '1.13'"}, {{"--level", "1"}, "bad value for --level: '1'"},
         {{"--level", "1.x"}, "bad value for --level: '1.x'"},   {{"--level"}, "--level needs a value"},
         {{"--windowed"}, "unknown option --windowed"},

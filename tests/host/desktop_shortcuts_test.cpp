@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/scenes/SceneFixture.h"
 #include "frw/res/gui/menuext.h"
+#include "game/scenes/SceneFixture.h"
 #include "game/scenes/SceneMenu.h"
 #include "host/desktop/GameShortcuts.h"
 

@@ -94,8 +94,10 @@ TEST_F(WindowControlsTest, TheMouseIsTouchZeroOnTheGameScreenAndFocusLossCancels
     focus(SDL_WINDOWEVENT_FOCUS_LOST);
     button(SDL_MOUSEBUTTONUP, 330, 10);  // arrives after the cancel: not a touch any more
     const unsigned long frame = engine::Director::getInstance()->getFrameCount();
-    const std::vector<SeenTouch> expected = {{frame, "down", 160, 240}, {frame, "move", 180, 250},
-                                             {frame, "up", 180, 250},   {frame, "down", 10, 10},
+    const std::vector<SeenTouch> expected = {{frame, "down", 160, 240},
+                                             {frame, "move", 180, 250},
+                                             {frame, "up", 180, 250},
+                                             {frame, "down", 10, 10},
                                              {frame, "cancel", 10, 10}};
     EXPECT_EQ(log.seen, expected);
     EXPECT_TRUE(_controls->isInBackground());

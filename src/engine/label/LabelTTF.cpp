@@ -72,8 +72,8 @@ TTF_Font* openFont(const std::string& name, int pixelSize) {
 
     TTF_Font* font = nullptr;
     if (!name.empty()) {
-        const std::string path =
-            FileUtils::getInstance()->fullPathFromRelativePath(hasFontExtension(name) ? name : "fonts/" + name + ".ttf");
+        const std::string path = FileUtils::getInstance()->fullPathFromRelativePath(
+            hasFontExtension(name) ? name : "fonts/" + name + ".ttf");
         std::string reason;
         font = openFontFile(path, pixelSize, reason);
         if (!font && reported.insert(name).second)

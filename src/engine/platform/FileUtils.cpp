@@ -168,9 +168,7 @@ unsigned char* FileUtils::getFileDataFromZip(const char* archive, const char* na
 
 void FileUtils::setWritablePath(const std::string& dir) { _writablePath = absoluteFolder(dir); }
 
-std::string FileUtils::writableFolder() const {
-    return _writablePath.empty() ? defaultWritablePath() : _writablePath;
-}
+std::string FileUtils::writableFolder() const { return _writablePath.empty() ? defaultWritablePath() : _writablePath; }
 
 std::string FileUtils::getWritablePath() const {
     const std::string dir = writableFolder();

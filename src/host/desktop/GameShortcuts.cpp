@@ -1,12 +1,11 @@
 #include "host/desktop/GameShortcuts.h"
 
-
 #include "frw/core/director.h"
 #include "frw/message/manager.h"
-#include "game/GameData.h"
-#include "game/MyDirector.h"
 #include "frw/res/gui/button.h"
 #include "frw/res/gui/menuext.h"
+#include "game/GameData.h"
+#include "game/MyDirector.h"
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneMenu.h"
 

@@ -1,8 +1,8 @@
 #include "host/desktop/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -72,7 +72,8 @@ const std::vector<OptionRow>& optionTable() {
         {"--data", "DIR", "writable directory (default: the user's data directory)",
          "Where the progress record and the game's other files are written (default: "
          "~/.local/share/Quillon/FizzleCrate/). A relative folder is taken from the working directory at start."},
-        {"--package", "DIR|ZIP", "application package, a folder or a zip archive (default: beside the program, installed, or the source tree)",
+        {"--package", "DIR|ZIP",
+         "application package, a folder or a zip archive (default: beside the program, installed, or the source tree)",
          "The application package: a folder or a zip archive of one (default: the package beside the executable, "
          "the installed one under share/games/fizzlecrate, else the source tree's)."},
         {"--level", "A.L", "start straight into level L of area A (the record is not changed)",
@@ -101,8 +102,9 @@ const std::vector<KeyRow>& keyTable() {
         {"F11", "fullscreen on and off"},
         {"M", "sound off and on"},
         {"P", "pause (the game goes to the background, as when the window loses the focus); P again resumes"},
-        {"Escape", "the phone's back key: pause or resume a level, back from the map and the level selection; in "
-                   "the menu out of the options, \"no\" to the exit question, else the exit question"},
+        {"Escape",
+         "the phone's back key: pause or resume a level, back from the map and the level selection; in "
+         "the menu out of the options, \"no\" to the exit question, else the exit question"},
         {"F12", "a screenshot into the pictures folder ($XDG_PICTURES_DIR, else ~/Pictures); its path is printed"},
     };
     return rows;

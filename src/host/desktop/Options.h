@@ -27,9 +27,9 @@ struct Options {
     std::string screenshotPath;
     bool fullscreen = false;
     bool mute = false;
-    std::optional<LevelChoice> level;  // start straight into this level
-    bool verbose = false;       // debug lines, and what the game asks of the social service, web and mail
-    bool refuseSocial = false;  // the social service stand-in refuses logins, scores and achievements
+    std::optional<LevelChoice> level;       // start straight into this level
+    bool verbose = false;                   // debug lines, and what the game asks of the social service, web and mail
+    bool refuseSocial = false;              // the social service stand-in refuses logins, scores and achievements
     std::optional<std::string> deviceName;  // "MAKER/MODEL"; unset = the machine's DMI names
     bool help = false;
 };

@@ -70,8 +70,8 @@ TEST_F(PackageArchiveTest, ResolvesAndReadsEntriesAsAFolderWould) {
         const char* contents;
     };
     const Case cases[] = {
-        {"both.txt", "device"},       {"/both.txt", "device"},    {"rootonly.txt", "root only"},
-        {"missing.txt", "<missing>"}, {"iphone", "<missing>"},    {"empty.txt", "<missing>"},
+        {"both.txt", "device"},           {"/both.txt", "device"}, {"rootonly.txt", "root only"},
+        {"missing.txt", "<missing>"},     {"iphone", "<missing>"}, {"empty.txt", "<missing>"},
         {"common/texts.xml", "<texts/>"},
     };
     for (const Case& c : cases) EXPECT_EQ(read(c.path), c.contents) << c.path;
