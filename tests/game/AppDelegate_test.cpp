@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/director/NotificationCenter.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/FileUtils.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
@@ -27,9 +28,12 @@ protected:
 };
 
 TEST_F(StartUpTest, NativeEntryStartsTheGameThenReloadsOnANewContext) {
+    // The start-up line is a debug line: printed only when debug lines are on (--verbose).
+    engine::setDebugLogEnabled(true);
     ::testing::internal::CaptureStderr();
     Java_com_quillon_engine_EngineRenderer_nativeInit(nullptr, nullptr, 480, 800);
     const std::string log = ::testing::internal::GetCapturedStderr();
+    engine::setDebugLogEnabled(false);
     EXPECT_NE(log.find("D/main: Java_com_quillon_engine_EngineRenderer_nativeInit"), std::string::npos) << log;
 
     engine::Director* engineDirector = engine::Director::getInstance();

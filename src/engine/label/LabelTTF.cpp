@@ -9,9 +9,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -20,10 +25,46 @@ namespace {
 
 const char* const kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// Font files are opened by path when the name ends with one of these.
+bool hasFontExtension(const std::string& name) {
+    static const char* const extensions[] = {".ttf", ".otf", ".ttc", ".otc"};
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(std::begin(extensions), std::end(extensions), tail) != std::end(extensions);
+}
+
+// Opens a font file of the package (folder or archive) or of the disk. SDL_ttf
+// reads the bytes while it renders, so they are kept, once per file, for the
+// process's life as the fonts are. Null with SDL_ttf's reason, or none when the file is missing.
+TTF_Font* openFontFile(const std::string& path, int pixelSize, std::string& reason) {
+    struct Bytes {
+        std::unique_ptr<unsigned char[]> data;
+        unsigned long size = 0;
+    };
+    static auto& files = *new std::unordered_map<std::string, Bytes>();
+    auto it = files.find(path);
+    if (it == files.end()) {
+        Bytes bytes;
+        bytes.data.reset(FileUtils::getInstance()->getFileData(path.c_str(), "rb", &bytes.size));
+        if (!bytes.data) {
+            reason = "no such file";
+            return nullptr;
+        }
+        it = files.emplace(path, std::move(bytes)).first;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(it->second.data.get(), static_cast<int>(it->second.size));
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+    if (!font) reason = TTF_GetError();
+    return font;
+}
+
 // Opened fonts by requested name and pixel size; kept for the process's life
-// (the table is never destroyed, so the fonts stay reachable at exit).
+// (the table is never destroyed, so the fonts stay reachable at exit). A font
+// that cannot be opened is named once on stderr and DejaVu Sans stands in.
 TTF_Font* openFont(const std::string& name, int pixelSize) {
     static auto& fonts = *new std::unordered_map<std::string, TTF_Font*>();
+    static auto& reported = *new std::unordered_set<std::string>();
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     const std::string key = name + "#" + std::to_string(pixelSize);
     auto it = fonts.find(key);
@@ -31,10 +72,13 @@ TTF_Font* openFont(const std::string& name, int pixelSize) {
 
     TTF_Font* font = nullptr;
     if (!name.empty()) {
-        const bool isPath = name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0;
-        const std::string path =
-            FileUtils::getInstance()->fullPathFromRelativePath(isPath ? name : "fonts/" + name + ".ttf");
-        font = TTF_OpenFont(path.c_str(), pixelSize);
+        const std::string path = FileUtils::getInstance()->fullPathFromRelativePath(
+            hasFontExtension(name) ? name : "fonts/" + name + ".ttf");
+        std::string reason;
+        font = openFontFile(path, pixelSize, reason);
+        if (!font && reported.insert(name).second)
+            std::fprintf(stderr, "font: cannot open '%s' (%s: %s); DejaVu Sans stands in\n", name.c_str(), path.c_str(),
+                         reason.c_str());
     }
     if (!font) font = TTF_OpenFont(kFallbackFont, pixelSize);
     if (!font) return nullptr;

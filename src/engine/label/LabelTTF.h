@@ -9,8 +9,10 @@ namespace engine {
 
 // Text rendered by a TrueType font into a texture of its own, kept in the
 // texture cache under a key unique to the label and rendered again when the
-// text changes. A font name is looked for as fonts/<name>.ttf in the package
-// (or as a path when it ends in .ttf), else DejaVu Sans is used. The text is
+// text changes. A font name ending in .ttf, .otf, .ttc or .otc is a path (in
+// the package, else on the disk); any other name is looked for as
+// fonts/<name>.ttf in the package. A font that cannot be opened is named once
+// on stderr and DejaVu Sans is used. The text is
 // white in the texture, so the sprite's colour tints it. With dimensions the
 // texture is that size in points, lines wrap at its width and sit at its top.
 class LabelTTF : public Sprite {

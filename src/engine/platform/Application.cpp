@@ -20,8 +20,11 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() {
+    // The stand-in is made only while no application exists: made later, its
+    // constructor would take the place of the running one.
+    if (g_current) return g_current;
     static Application fallback;
-    return g_current ? g_current : &fallback;
+    return &fallback;
 }
 
 bool Application::run() { return applicationDidFinishLaunching(); }

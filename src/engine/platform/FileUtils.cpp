@@ -1,11 +1,13 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/PackageArchive.h"
 
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 
@@ -19,6 +21,21 @@ bool isRegularFile(const std::string& path) {
 std::string withTrailingSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
+}
+
+// The folder as an absolute path ending with "/": a relative one is taken from
+// the working directory now, once, so that a later change of directory or a
+// second look-up of an already resolved path cannot move it.
+std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty()) return dir;
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, failed);
+    if (failed) return withTrailingSlash(dir);
+    return withTrailingSlash(absolute.lexically_normal().string());
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // mkdir -p; failures show up later as unreadable or unwritable files.
@@ -47,24 +64,49 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() = default;
 
-void FileUtils::setPackageRoot(const std::string& dir) { _packageRoot = withTrailingSlash(dir); }
+FileUtils::~FileUtils() = default;
+
+void FileUtils::setPackageRoot(const std::string& dir) {
+    _packageRoot = absoluteFolder(dir);
+    _archive.reset();
+    const std::string path = _packageRoot.empty() ? _packageRoot : _packageRoot.substr(0, _packageRoot.size() - 1);
+    if (!isRegularFile(path)) return;
+    std::string reason;
+    _archive = PackageArchive::open(path, reason);
+    if (!_archive) std::fprintf(stderr, "package: cannot read %s as a zip archive: %s\n", path.c_str(), reason.c_str());
+}
+
+const char* FileUtils::archiveEntry(const std::string& path) const {
+    if (!_archive || !startsWith(path, _packageRoot)) return nullptr;
+    return path.c_str() + _packageRoot.size();
+}
+
+bool FileUtils::isFile(const std::string& path) const {
+    if (const char* entry = archiveEntry(path)) return _archive->contains(entry);
+    return isRegularFile(path);
+}
 
 void FileUtils::setResourceDirectory(const std::string& dir) {
     _resourceDirectory = dir;
     while (!_resourceDirectory.empty() && _resourceDirectory.back() == '/') _resourceDirectory.pop_back();
 }
 
+bool FileUtils::isResolved(const std::string& path) const {
+    return !path.empty() && path[0] == '/' && (startsWith(path, _packageRoot) || startsWith(path, writableFolder()));
+}
+
 std::string FileUtils::fullPathFromRelativePath(const std::string& path) const {
+    if (isResolved(path)) return path;
     size_t start = 0;
     while (start < path.size() && path[start] == '/') ++start;
     const std::string relative = path.substr(start);
 
     if (!_resourceDirectory.empty()) {
         const std::string candidate = _packageRoot + _resourceDirectory + "/" + relative;
-        if (isRegularFile(candidate)) return candidate;
+        if (isFile(candidate)) return candidate;
     }
     const std::string atRoot = _packageRoot + relative;
-    if (isRegularFile(atRoot)) return atRoot;
+    if (isFile(atRoot)) return atRoot;
     if (start > 0 && isRegularFile(path)) return path;
     return _resourceDirectory.empty() ? atRoot : _packageRoot + _resourceDirectory + "/" + relative;
 }
@@ -82,6 +124,13 @@ unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsign
     // Package files first, as for every other look-up; a path that only exists
     // relative to the working directory is not the package's file.
     const std::string resolved = fullPathFromRelativePath(path);
+    if (const char* entry = archiveEntry(resolved)) {
+        unsigned char* data = _archive->read(entry, size);
+        if (!data && _popupNotify)
+            Application::getInstance()->messageBox(("Get data from file(" + std::string(path) + ") failed!").c_str(),
+                                                   "Notification");
+        return data;
+    }
     FILE* file = isRegularFile(resolved) ? std::fopen(resolved.c_str(), mode) : nullptr;
     if (!file) {
         if (_popupNotify)
@@ -107,15 +156,22 @@ unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsign
     return data;
 }
 
-unsigned char* FileUtils::getFileDataFromZip(const char*, const char*, unsigned long* size) const {
+unsigned char* FileUtils::getFileDataFromZip(const char* archive, const char* name, unsigned long* size) const {
     if (size) *size = 0;
-    return nullptr;
+    if (!archive || !name) return nullptr;
+    const std::string entry = name[0] == '/' ? name + 1 : name;
+    if (_archive && absoluteFolder(archive) == _packageRoot) return _archive->read(entry, size);
+    std::string reason;
+    const std::unique_ptr<PackageArchive> other = PackageArchive::open(archive, reason);
+    return other ? other->read(entry, size) : nullptr;
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { _writablePath = withTrailingSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) { _writablePath = absoluteFolder(dir); }
+
+std::string FileUtils::writableFolder() const { return _writablePath.empty() ? defaultWritablePath() : _writablePath; }
 
 std::string FileUtils::getWritablePath() const {
-    const std::string dir = _writablePath.empty() ? defaultWritablePath() : _writablePath;
+    const std::string dir = writableFolder();
     makeDirectories(dir);
     return dir;
 }

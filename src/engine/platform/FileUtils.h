@@ -1,17 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
-// Where the game's files live: the application package (a folder), the
+class PackageArchive;
+
+// Where the game's files live: the application package (a folder or a zip archive of one), the
 // device-class resource directory inside it that is searched first, and the
 // writable directory of the application.
 class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    // The package folder; stored with a trailing "/".
+    // The package: a folder, or a zip archive whose entries stand for the
+    // folder's files. Stored as an absolute path (a relative one is taken from
+    // the working directory at this call) with a trailing "/"; an archive's
+    // files then have paths "<archive>/<entry>". An archive that cannot be
+    // read is named on stderr with the reason, and nothing is found in it.
     void setPackageRoot(const std::string& dir);
     const std::string& getPackageRoot() const { return _packageRoot; }
 
@@ -19,8 +26,9 @@ public:
     void setResourceDirectory(const std::string& dir);
     const std::string& getResourceDirectory() const { return _resourceDirectory; }
 
-    // Full path of a package file. A leading "/" is ignored; the resource directory
-    // is tried before the package root. An absolute path that names an existing
+    // Full path of a package file. A path already inside the package or the
+    // writable directory is returned unchanged. Otherwise a leading "/" is
+    // ignored and the resource directory is tried before the package root. An absolute path that names an existing
     // file outside the package is returned unchanged. When nothing exists the
     // path in the resource directory (or the root, without one) is returned.
     std::string fullPathFromRelativePath(const std::string& path) const;
@@ -31,11 +39,15 @@ public:
     // array (free it with delete[]) and stores its size, or returns null and
     // stores 0 when the file is missing or unreadable. The mode is fopen's.
     unsigned char* getFileData(const char* path, const char* mode, unsigned long* size) const;
-    // Reads a file from inside a package archive. The package is a folder, so
-    // this always returns null with size 0.
+    // Reads the entry `name` of the zip archive at `archive` (the package's own
+    // archive, or any other zip file). Same results as getFileData.
     unsigned char* getFileDataFromZip(const char* archive, const char* name, unsigned long* size) const;
+    // Whether a path as fullPathFromRelativePath gives it names a file, in
+    // the package archive or on the disk.
+    bool isFile(const std::string& path) const;
 
-    // The writable directory; always ends with "/" and is created on first use.
+    // The writable directory; stored absolute like the package root, always ends
+    // with "/" and is created on first use.
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
 
@@ -46,7 +58,15 @@ public:
 private:
     FileUtils();
 
+    ~FileUtils();
+
+    std::string writableFolder() const;
+    bool isResolved(const std::string& path) const;
+    // The archive entry that a resolved path names, or null when it is not inside the package archive.
+    const char* archiveEntry(const std::string& path) const;
+
     std::string _packageRoot;
+    std::unique_ptr<PackageArchive> _archive;
     std::string _resourceDirectory;
     std::string _writablePath;
     bool _popupNotify = true;

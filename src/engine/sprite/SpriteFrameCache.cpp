@@ -8,6 +8,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -91,6 +92,18 @@ bool readFrame(const TiXmlElement* frameDict, int format, FrameInPixels& out) {
         out.offset = Point(numberOf(dictValue(frameDict, "offsetX")), numberOf(dictValue(frameDict, "offsetY")));
         out.originalSize = Size(std::abs(numberOf(dictValue(frameDict, "originalWidth"))),
                                 std::abs(numberOf(dictValue(frameDict, "originalHeight"))));
+    } else if (format == 3) {
+        // What current TexturePacker writes: the rectangle in the atlas, its size once more, the
+        // offset and the untrimmed size under names of their own.
+        out.rect = rectOf(dictValue(frameDict, "textureRect"));
+        if (const TiXmlElement* spriteSize = dictValue(frameDict, "spriteSize")) {
+            const Point size = pointOf(spriteSize);
+            out.rect.size = Size(size.x, size.y);
+        }
+        out.rotated = boolOf(dictValue(frameDict, "textureRotated"));
+        out.offset = pointOf(dictValue(frameDict, "spriteOffset"));
+        const Point source = pointOf(dictValue(frameDict, "spriteSourceSize"));
+        out.originalSize = Size(source.x, source.y);
     } else if (format == 1 || format == 2) {
         out.rect = rectOf(dictValue(frameDict, "frame"));
         out.rotated = format == 2 && boolOf(dictValue(frameDict, "rotated"));
@@ -120,6 +133,19 @@ const TiXmlElement* topDict(const TiXmlDocument& document) {
     return root->ValueStr() == "dict" ? root : root->FirstChildElement("dict");
 }
 
+// The atlas picture, or null after a line naming the description, the picture and why it cannot be used.
+Texture2D* atlasTexture(const std::string& plistFullPath, const std::string& texturePath) {
+    if (Texture2D* texture = TextureCache::getInstance()->addImage(texturePath)) return texture;
+    const std::string full = FileUtils::getInstance()->fullPathFromRelativePath(texturePath);
+    const char* reason = !FileUtils::getInstance()->isFile(full) ? "the file is missing"
+                         : full.size() > 4 && full.compare(full.size() - 4, 4, ".ccz") == 0
+                             ? "compressed PVR textures (.pvr.ccz) cannot be decoded; export PNG"
+                             : "it is not a PNG or JPEG picture that can be decoded";
+    std::fprintf(stderr, "atlas: %s refused: its texture %s cannot be used: %s\n", plistFullPath.c_str(), full.c_str(),
+                 reason);
+    return nullptr;
+}
+
 std::string defaultTexturePath(const std::string& plistFullPath) {
     const std::string suffix = ".plist";
     if (plistFullPath.size() > suffix.size() &&
@@ -144,11 +170,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const std::string named = textOf(dictValue(dictValue(topDict(document), "metadata"), "textureFileName"));
     const std::string texturePath = named.empty() ? defaultTexturePath(fullPath)
                                                   : FileUtils::getInstance()->fullPathFromRelativeFile(named, fullPath);
-    return addFrames(fullPath, document, TextureCache::getInstance()->addImage(texturePath));
+    return addFrames(fullPath, document, atlasTexture(fullPath, texturePath));
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
-    return addSpriteFramesWithFile(plist, TextureCache::getInstance()->addImage(textureFile));
+    const std::string fullPath = FileUtils::getInstance()->fullPathFromRelativePath(plist);
+    if (_loadedFiles.count(fullPath)) return true;
+    TiXmlDocument document;
+    return parseDescription(fullPath, document) && addFrames(fullPath, document, atlasTexture(fullPath, textureFile));
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
@@ -165,7 +194,7 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const TiXmlDocumen
     if (!frames) return false;
     const TiXmlElement* format = dictValue(dictValue(top, "metadata"), "format");
     const int formatNumber = format ? static_cast<int>(numberOf(format)) : 0;
-    if (formatNumber < 0 || formatNumber > 2) return false;
+    if (formatNumber < 0 || formatNumber > 3) return false;
 
     // The description is in pixels of the atlas; frames are in its points.
     const float toPoints = 1.0f / texture->getContentScaleFactor();

@@ -15,7 +15,11 @@ class Texture2D;
 
 // The process-wide store of sprite frames by name, filled from XML property
 // lists that describe texture atlases (formats 0, 1 and 2: frame, offset,
-// rotated, sourceSize). The cache holds one reference to each frame.
+// rotated, sourceSize; format 3 as current TexturePacker writes it:
+// textureRect, spriteSize, textureRotated, spriteOffset, spriteSourceSize).
+// An atlas whose texture is missing or cannot be decoded is refused with a
+// line on stderr naming both files and the reason. The cache holds one
+// reference to each frame.
 class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();

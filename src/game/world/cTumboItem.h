@@ -30,6 +30,8 @@ public:
     virtual bool isDone() = 0;
     // Moves the body (not the sprite, which follows on the next onUpdate); nothing without a body.
     virtual void setPosition(float x, float y);
+    // The sprite's own placement by point stays callable beside the body's.
+    using frw::res::sprite::setPosition;
     // Puts the sprite where the body is.
     virtual void onUpdate(float dt);
     // Loads the graphics and builds the body.

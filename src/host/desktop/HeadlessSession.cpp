@@ -31,7 +31,7 @@ int runHeadless(const Options& options, const TouchScript* script, SessionRecord
     runner.setDrawsEveryFrame(false);
     runner.getLoop().setScript(script);
     runner.getLoop().setRecorder(recorder);
-    if (!launchApplication()) {
+    if (!launchApplication(options)) {
         std::fprintf(stderr, "fizzlecrate: the application did not launch\n");
         return 1;
     }

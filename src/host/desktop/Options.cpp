@@ -1,5 +1,6 @@
 #include "host/desktop/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -33,6 +34,25 @@ bool readSeconds(const std::string& text, double& seconds) {
     return result.ec == std::errc() && result.ptr == end && std::isfinite(seconds) && seconds > 0.0;
 }
 
+// "A.L": area 1 to 8, level 1 to 12, as the world map counts them.
+bool readLevel(const std::string& text, std::optional<LevelChoice>& level) {
+    const auto dot = text.find('.');
+    if (dot == std::string::npos) return false;
+    long area = 0;
+    long index = 0;
+    if (!readInt(text.substr(0, dot), area) || !readInt(text.substr(dot + 1), index)) return false;
+    if (area < 1 || area > 8 || index < 1 || index > 12) return false;
+    level = LevelChoice{static_cast<int>(area), static_cast<int>(index)};
+    return true;
+}
+
+const OptionRow* findRow(const std::string& name) {
+    for (const OptionRow& row : optionTable()) {
+        if (name == row.name) return &row;
+    }
+    return nullptr;
+}
+
 bool readLanguage(const std::string& text) {
     return text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
            std::isalpha(static_cast<unsigned char>(text[1]));
@@ -40,51 +60,85 @@ bool readLanguage(const std::string& text) {
 
 }  // namespace
 
+const std::vector<OptionRow>& optionTable() {
+    static const std::vector<OptionRow> rows = {
+        {"--size", "WxH", "window size in pixels (default 640x960)",
+         "The phone screen to emulate, in pixels (default 640x960). 480x800 is a taller phone (black bands above "
+         "and below), 768x1024 a tablet (the tablet art). The window can be resized; the screen keeps its shape."},
+        {"--fullscreen", "", "start in fullscreen (F11 switches)", ""},
+        {"--lang", "xx", "language code (en, fr, it, de, es, pt, ...; default from the locale)",
+         "Language of the texts: en, fr, it, de, es, pt (default: from LC_ALL, LC_MESSAGES or LANG; English when "
+         "unknown)."},
+        {"--data", "DIR", "writable directory (default: the user's data directory)",
+         "Where the progress record and the game's other files are written (default: "
+         "~/.local/share/Quillon/FizzleCrate/). A relative folder is taken from the working directory at start."},
+        {"--package", "DIR|ZIP",
+         "application package, a folder or a zip archive (default: beside the program, installed, or the source tree)",
+         "The application package: a folder or a zip archive of one (default: the package beside the executable, "
+         "the installed one under share/games/fizzlecrate, else the source tree's)."},
+        {"--level", "A.L", "start straight into level L of area A (the record is not changed)",
+         "Start straight into level L (1 to 12) of area A (1 to 8), locked or not, without the logos and menus. "
+         "The jump itself changes nothing in the progress record."},
+        {"--mute", "", "no sound (M switches)", ""},
+        {"--headless", "", "no window and no audio device; fixed frame time", ""},
+        {"--frames", "N", "stop after N frames (headless default 1)",
+         "Stop after N frames. Headless default: up to the last frame named by --script, else 1."},
+        {"--frame-time", "S", "seconds per headless frame (default 1/60)", ""},
+        {"--script", "FILE", "scripted touches (see README, \"Touch scripts\")",
+         "Touches to play, frame by frame: lines \"<frame> down|move|up|cancel <x> <y>\" in the 320x480 layout "
+         "space and \"<frame> dt <seconds>\"; '#' starts a comment."},
+        {"--record", "FILE", "write this session's touches and frame times as a script", ""},
+        {"--screenshot", "FILE", "write the last frame as PNG", ""},
+        {"--verbose", "", "debug lines, and what the game asks of the social service, web pages and mail", ""},
+        {"--refuse-social", "", "the social service stand-in refuses logins, scores and achievements", ""},
+        {"--device-name", "M/P", "the device's manufacturer and model (default: the machine's DMI names)", ""},
+        {"--stats", "", "print the window's renderer and frame pacing (median, 99th percentile) at the end", ""},
+        {"--help", "", "this text", ""},
+    };
+    return rows;
+}
+
+const std::vector<KeyRow>& keyTable() {
+    static const std::vector<KeyRow> rows = {
+        {"F11", "fullscreen on and off"},
+        {"M", "sound off and on"},
+        {"P", "pause (the game goes to the background, as when the window loses the focus); P again resumes"},
+        {"Escape",
+         "the phone's back key: pause or resume a level, back from the map and the level selection; in "
+         "the menu out of the options, \"no\" to the exit question, else the exit question"},
+        {"F12", "a screenshot into the pictures folder ($XDG_PICTURES_DIR, else ~/Pictures); its path is printed"},
+    };
+    return rows;
+}
+
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (name == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (name == "--verbose") {
-            options.verbose = true;
-            continue;
-        }
-        if (name == "--stats") {
-            options.stats = true;
-            continue;
-        }
-        if (name == "--refuse-social") {
-            options.refuseSocial = true;
-            continue;
-        }
-        if (name == "--device-name") {
-            // May be empty (the device then names itself "N/A"), so it takes its value here.
-            if (i + 1 >= argc) {
-                error = name + " needs a value";
-                return false;
-            }
-            options.deviceName = std::string(argv[++i]);
-            continue;
-        }
-        static const char* const valued[] = {"--size",   "--lang",   "--data",       "--package",   "--frames",
-                                             "--script", "--record", "--screenshot", "--frame-time"};
-        bool known = false;
-        for (const char* option : valued) known = known || name == option;
-        if (!known) {
+        const std::string name = argv[i] == std::string("-h") ? "--help" : argv[i];
+        const OptionRow* row = findRow(name);
+        if (!row) {
             error = "unknown option " + name;
             return false;
+        }
+        if (!*row->argument) {
+            options.help = options.help || name == "--help";
+            options.headless = options.headless || name == "--headless";
+            options.verbose = options.verbose || name == "--verbose";
+            options.refuseSocial = options.refuseSocial || name == "--refuse-social";
+            options.fullscreen = options.fullscreen || name == "--fullscreen";
+            options.mute = options.mute || name == "--mute";
+            options.stats = options.stats || name == "--stats";
+            continue;
         }
         if (i + 1 >= argc) {
             error = name + " needs a value";
             return false;
         }
         const std::string value = argv[++i];
+        if (name == "--device-name") {
+            // May be empty: the device then names itself "N/A".
+            options.deviceName = value;
+            continue;
+        }
         bool good = true;
         if (name == "--size") {
             good = readSize(value, options.width, options.height);
@@ -95,6 +149,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.dataDir = value;
         } else if (name == "--package") {
             options.packageDir = value;
+        } else if (name == "--level") {
+            good = readLevel(value, options.level);
         } else if (name == "--frames") {
             good = readInt(value, options.frames) && options.frames >= 0;
         } else if (name == "--frame-time") {
@@ -116,23 +172,20 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 }
 
 std::string optionsUsage(const std::string& programName) {
-    return "Usage: " + programName +
-           " [options]\n"
-           "  --size WxH         window size in pixels (default 640x960)\n"
-           "  --lang xx          language code (en, fr, it, de, es, pt, ...; default from the locale)\n"
-           "  --data DIR         writable directory (default: the user's data directory)\n"
-           "  --package DIR      application package (default: beside the executable, else the source tree)\n"
-           "  --headless         no window and no audio device; fixed frame time\n"
-           "  --frames N         stop after N frames (headless default 1)\n"
-           "  --frame-time S     seconds per headless frame (default 1/60)\n"
-           "  --script FILE      scripted touches (see README, \"Touch scripts\")\n"
-           "  --record FILE      write this session's touches and frame times as a script\n"
-           "  --screenshot FILE  write the last frame as PNG\n"
-           "  --verbose          print what the game asks of the social service, web pages and mail\n"
-           "  --refuse-social    the social service stand-in refuses logins, scores and achievements\n"
-           "  --device-name M/P  the device's manufacturer and model (default: the machine's DMI names)\n"
-           "  --stats            print the window's renderer and frame pacing (median, 99th percentile) at the end\n"
-           "  --help             this text\n";
+    std::string text = "Usage: " + programName + " [options]\n";
+    for (const OptionRow& row : optionTable()) {
+        std::string left = row.name;
+        if (*row.argument) left += std::string(" ") + row.argument;
+        left.resize(std::max<size_t>(left.size() + 1, 21), ' ');
+        text += "  " + left + row.summary + "\n";
+    }
+    text += "Keys in the window:\n";
+    for (const KeyRow& row : keyTable()) {
+        std::string left = row.key;
+        left.resize(std::max<size_t>(left.size() + 1, 9), ' ');
+        text += "  " + left + row.action + "\n";
+    }
+    return text;
 }
 
 }  // namespace host

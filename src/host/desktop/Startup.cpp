@@ -4,8 +4,10 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/FileUtils.h"
 #include "frw/core/director.h"
+#include "host/desktop/GameShortcuts.h"
 #include "host/jni/NativeEntry.h"
 #include "host/runner/PackageLocator.h"
 
@@ -34,6 +36,7 @@ std::string userDataDir() {
 }  // namespace
 
 void configureEngine(const Options& options) {
+    engine::setDebugLogEnabled(options.verbose);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setPackageRoot(options.packageDir.empty() ? findPackageDir(executableDir()) : options.packageDir);
     const std::string data = options.dataDir.empty() ? userDataDir() : options.dataDir;
@@ -45,13 +48,15 @@ void configureEngine(const Options& options) {
     engine::Director::getInstance()->setWindowSize(options.width, options.height);
 }
 
-bool launchApplication() {
+bool launchApplication(const Options& options) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size window = director->getWinSizeInPixels();
     // The same entry a phone's renderer calls, so that the desktop takes the phone's path.
     Java_com_quillon_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<jint>(window.width),
                                                       static_cast<jint>(window.height));
-    return frw::core::director::getInstance() != nullptr;
+    if (!frw::core::director::getInstance()) return false;
+    if (options.level) startAtLevel(*options.level);
+    return true;
 }
 
 }  // namespace host

@@ -16,10 +16,13 @@ enum class WindowOutcome {
     Failed,    // the game could not start or the screenshot could not be written
 };
 
-// Runs the game in an SDL window of the options' size: the left mouse button is
-// touch 0 (down, moves while held, up) in window pixels; losing the focus sends
-// the application to the background and regaining it brings it back; frames
-// follow the director's animation interval with their real elapsed time.
+// Runs the game in a resizable SDL window that opens at the options' size (or
+// fullscreen): the game's screen is scaled into it keeping its shape. The left
+// mouse button is touch 0 (down, moves while held, up) on that screen; losing
+// the focus sends the application to the background and regaining it brings
+// it back; the keys of keyTable() switch fullscreen, sound and pause, press the
+// back key and take screenshots. Frames follow the director's animation
+// interval with their real elapsed time.
 // `reason` tells why when the outcome is not Finished.
 WindowOutcome runWindow(const Options& options, const TouchScript* script, SessionRecorder* recorder,
                         std::string& reason);

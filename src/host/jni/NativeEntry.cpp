@@ -2,27 +2,14 @@
 
 #include "engine/director/Director.h"
 #include "engine/director/NotificationCenter.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/texture/TextureCache.h"
 #include "frw/core/director.h"
 #include "game/AppDelegate.h"
 
 #include <memory>
 
-#ifdef __ANDROID__
-#include <android/log.h>
-#else
-#include <cstdio>
-#endif
-
 namespace {
-
-void logDebug(const char* tag, const char* text) {
-#ifdef __ANDROID__
-    __android_log_print(ANDROID_LOG_DEBUG, tag, "%s", text);
-#else
-    std::fprintf(stderr, "D/%s: %s\n", tag, text);
-#endif
-}
 
 // The application of the running game; replaced when a new game starts after
 // the previous director was destroyed.
@@ -32,7 +19,7 @@ std::unique_ptr<AppDelegate> g_application;
 
 extern "C" JNIEXPORT void JNICALL Java_com_quillon_engine_EngineRenderer_nativeInit(JNIEnv*, jobject, jint width,
                                                                                     jint height) {
-    logDebug("main", "Java_com_quillon_engine_EngineRenderer_nativeInit");
+    engine::logDebug("main", "Java_com_quillon_engine_EngineRenderer_nativeInit");
     engine::Director* engineDirector = engine::Director::getInstance();
     if (!frw::core::director::getInstance()) {
         engineDirector->setWindowSize(width, height);

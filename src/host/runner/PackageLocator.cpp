@@ -17,7 +17,8 @@ std::string findPackageDir(const std::string& executableDir) {
     std::string base = executableDir;
     if (!base.empty() && base.back() != '/') base += '/';
     if (!base.empty()) {
-        for (const char* candidate : {"package", "../package"}) {
+        // Beside a build, then the Debian layout of an installed game (games/ and share/games/).
+        for (const char* candidate : {"package", "../package", "../share/games/fizzlecrate"}) {
             if (isDirectory(base + candidate)) return base + candidate;
         }
     }

@@ -5,8 +5,9 @@
 namespace host {
 
 // The application package folder for a program in `executableDir`: the first
-// of <executableDir>/package and <executableDir>/../package that exists, else
-// the source tree's package folder this library was built from.
+// of <executableDir>/package, <executableDir>/../package and (installed)
+// <executableDir>/../share/games/fizzlecrate that exists, else the source
+// tree's package folder this library was built from.
 std::string findPackageDir(const std::string& executableDir);
 
 }  // namespace host

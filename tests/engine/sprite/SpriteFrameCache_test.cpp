@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace engine;
@@ -39,6 +41,44 @@ TEST_F(SpriteFrameCacheTest, ReadsUprightRotatedAndTrimmedFrames) {
     EXPECT_EQ(trim->getOffset(), Point(-3, 2));
     EXPECT_EQ(trim->getOriginalSize(), Size(20, 20));
     EXPECT_EQ(cache->spriteFrameByName("nothing.png"), nullptr);
+}
+
+// Copies a fixture of tests/fixtures/engine into the test's package.
+void copyFixture(const std::string& package, const char* name) {
+    testsupport::writeFile(package + name, graphicstest::readFixture(name));
+}
+
+TEST_F(SpriteFrameCacheTest, ReadsTexturePackersFormatThree) {
+    copyFixture(_package, "atlas-format3.plist");
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("atlas-format3.plist"));
+    EXPECT_EQ(cache->size(), 3u);
+    SpriteFrame* rot = cache->spriteFrameByName("rot.png");
+    ASSERT_NE(rot, nullptr);
+    EXPECT_EQ(rot->getTexture(), TextureCache::getInstance()->textureForKey("atlas.png"));
+    EXPECT_TRUE(rot->isRotated());
+    EXPECT_EQ(rot->getRect(), Rect(16, 0, 8, 16));
+    SpriteFrame* trim = cache->spriteFrameByName("trim.png");
+    ASSERT_NE(trim, nullptr);
+    EXPECT_FALSE(trim->isRotated());
+    EXPECT_EQ(trim->getRect(), Rect(40, 0, 10, 10));
+    EXPECT_EQ(trim->getOffset(), Point(-3, 2));
+    EXPECT_EQ(trim->getOriginalSize(), Size(20, 20));
+}
+
+TEST_F(SpriteFrameCacheTest, AnAtlasWhoseTextureCannotBeDecodedIsRefusedWithTheReason) {
+    copyFixture(_package, "atlas.pvr.ccz");
+    std::string plist = graphicstest::readFixture("atlas-format3.plist");
+    plist.replace(plist.rfind("<string>atlas.png</string>"), 26, "<string>atlas.pvr.ccz</string>");
+    testsupport::writeFile(_package + "packed.plist", plist);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("packed.plist"));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("atlas: " + _package + "packed.plist refused: its texture " + _package +
+                       "atlas.pvr.ccz cannot be used: compressed PVR textures (.pvr.ccz) cannot be decoded"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(SpriteFrameCache::getInstance()->size(), 0u);
 }
 
 TEST_F(SpriteFrameCacheTest, FramesAreInPointsOfTheAtlas) {

@@ -106,8 +106,9 @@ TEST_F(TransitionTest, EveryTypeBuildsItsEffectAndEndsWithTheIncomingScene) {
     for (const Expected& e : kEffects) {
         SCOPED_TRACE("type " + std::to_string(e.type));
         startSwitch(e.type, 0.5f);
-        ASSERT_NE(running(), nullptr);
-        EXPECT_EQ(std::type_index(typeid(*running())), e.effect);
+        const engine::Scene* shown = running();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*shown)), e.effect);
         const auto* transition = dynamic_cast<engine::TransitionScene*>(running());
         ASSERT_NE(transition, nullptr);
         // The framework's two always take a second.

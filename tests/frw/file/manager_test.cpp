@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -100,6 +101,49 @@ TEST_F(FileManagerTest, AFailedWriteKeepsTheOldFileSilently) {
     writeFile(sandbox.writable() + "achievemetssafe", "old");
     write("achievemetssafe", "too long", 4);
     EXPECT_EQ(FileSandbox::contents(sandbox.writable() + "achievemetssafe"), "old");
+}
+
+// Runs the test's body in a working directory of its own and goes back afterwards.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& dir) : _previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(_previous); }
+
+private:
+    std::filesystem::path _previous;
+};
+
+TEST_F(FileManagerTest, RelativeFoldersReadBackWhatWasWrittenFromAnyWorkingDirectory) {
+    const std::string base = testsupport::makeTempDir("fizzle-relative-");
+    const std::string elsewhere = testsupport::makeTempDir("fizzle-elsewhere-");
+    writeFile(base + "pkg/iphone/texts.xml", "texts");
+    {
+        WorkingDirectory inBase(base);
+        engine::FileUtils::getInstance()->setPackageRoot("pkg");
+        engine::FileUtils::getInstance()->setWritablePath("./data");
+        sandbox.manager()->setResourceDirectory("iphone");
+        write("finish", "1");
+        EXPECT_EQ(read("finish"), "1");
+        EXPECT_EQ(read("texts.xml"), "texts");
+    }
+    WorkingDirectory inElsewhere(elsewhere);
+    EXPECT_EQ(sandbox.manager()->getWriteablePath(), base + "data/");
+    write("reviewcounter", "2");
+    EXPECT_EQ(FileSandbox::contents(base + "data/reviewcounter"), "2");
+    EXPECT_EQ(read("finish"), "1");
+    EXPECT_EQ(read("reviewcounter"), "2");
+    EXPECT_EQ(read("texts.xml"), "texts");
+    // A path the engine already resolved is read as it is, not resolved again.
+    const std::string resolved = sandbox.manager()->fullPathFromRelativePath("texts.xml");
+    EXPECT_EQ(resolved, base + "pkg/iphone/texts.xml");
+    EXPECT_EQ(sandbox.manager()->fullPathFromRelativePath(resolved.c_str()), resolved);
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> bytes(sandbox.manager()->getFileData(resolved.c_str(), "rb", &size));
+    EXPECT_EQ(size, 5u);
+    std::filesystem::remove_all(base);
+    std::filesystem::remove_all(elsewhere);
 }
 
 TEST_F(FileManagerTest, NullArgumentsAreRefused) {

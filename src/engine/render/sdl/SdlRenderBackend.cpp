@@ -49,16 +49,6 @@ bool sameLength(float pixels, float texels) { return std::fabs(pixels - texels) 
 
 }  // namespace
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window) {
-    if (!window) return nullptr;
-    // The display's own pace where the machine can: SDL's accelerated renderer
-    // presenting on vsync, else its software renderer.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return nullptr;
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, false));
-}
-
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

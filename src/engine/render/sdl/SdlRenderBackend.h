@@ -17,10 +17,6 @@ namespace engine {
 // into a window or, with SDL's software renderer, into a surface.
 class SdlRenderBackend : public RenderBackend {
 public:
-    // Draws into a window (not owned; it must outlive the backend) with SDL's
-    // accelerated renderer on vsync, else its software renderer. Null when no
-    // renderer can be made for it.
-    static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
     // Draws into a surface with the software renderer; the surface is not
     // owned and must outlive the backend. Needs no display. Null on failure.
     static std::unique_ptr<SdlRenderBackend> createForSurface(SDL_Surface* surface);
