@@ -105,6 +105,7 @@ public:
         for (int i = 0; i < frames * 2; ++i) out[i] = ++_next;
         calls++;
     }
+    void skip(int frames) override { _next = static_cast<int16_t>(_next + frames * 2); }
     int calls = 0;
 
 private:

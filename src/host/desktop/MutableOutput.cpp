@@ -21,4 +21,8 @@ void MutableOutput::Silencer::render(int16_t* out, int frames) {
     if (_muted) std::memset(out, 0, static_cast<size_t>(frames) * 2 * sizeof(int16_t));
 }
 
+void MutableOutput::Silencer::skip(int frames) {
+    if (source) source->skip(frames);
+}
+
 }  // namespace host

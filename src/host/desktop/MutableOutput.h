@@ -27,6 +27,7 @@ private:
     public:
         explicit Silencer(const std::atomic<bool>& muted) : _muted(muted) {}
         void render(int16_t* out, int frames) override;
+        void skip(int frames) override;
         audio::Source* source = nullptr;
 
     private:
