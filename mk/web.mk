@@ -6,11 +6,11 @@ WEB_CACHE ?= $(if $(XDG_CACHE_HOME),$(XDG_CACHE_HOME),$(HOME)/.cache)/fizzlecrat
 WEB_CMAKE_FLAGS ?=
 # Debian's Emscripten runs its optimiser with the machine's node; Debian's node
 # modules (acorn) must be found even when that node is not Debian's own.
-export NODE_PATH ?= /usr/share/nodejs
+web web-deps web-test: export NODE_PATH ?= /usr/share/nodejs
 # Debian's Emscripten keeps its system libraries in a frozen cache of its own.
 unexport EM_CACHE
 
-.PHONY: web web-deps web-test
+.PHONY: web web-deps web-test web-cache-dir
 
 web-deps:
 	@scripts/install-deps base web
@@ -24,3 +24,6 @@ web: web-deps
 
 web-test: web build
 	cd $(WEB_BUILD) && ctest -L web --output-on-failure
+
+web-cache-dir:
+	@echo "$(WEB_CACHE)"

@@ -42,6 +42,7 @@
     }
   };
   Module.fizzleGameStarted = function () {
+    Module.fizzleStarted = true;
     bar.style.width = "100%";
     startup.classList.add("gone");
     canvas.focus();
@@ -121,6 +122,8 @@
     var x = ((event.clientX - box.left) * canvas.width) / box.width;
     var y = ((event.clientY - box.top) * canvas.height) / box.height;
     Module._fizzle_web_pointer(phase, event.pointerId, x, y);
+    // Pointer events handed to the game so far (a driver waits on it).
+    Module.fizzlePointerEvents = (Module.fizzlePointerEvents || 0) + 1;
   }
   canvas.addEventListener("pointerdown", function (event) {
     if (event.pointerType === "mouse" && event.button !== 0) return;

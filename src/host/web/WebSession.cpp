@@ -92,7 +92,11 @@ bool WebSession::start(std::string& reason) {
 
 void WebSession::animationFrame(double dt) {
     if (_manualFrames || !_visible) return;
-    if (_loop.getFrame() == 0 || dt <= 0.0) dt = engine::Director::getInstance()->getAnimationInterval();
+    if (_loop.getFrame() == 0 || dt <= 0.0) {
+        dt = engine::Director::getInstance()->getAnimationInterval();
+    } else {
+        _intervals.add(dt * 1000.0);
+    }
     runFrame(static_cast<float>(std::min(dt, kLongestFrame)));
 }
 

@@ -47,7 +47,10 @@ public:
     void visibilityChanged(bool visible);
 
     unsigned long frameCount() const { return _loop.getFrame(); }
+    // How long each frame took to run and draw.
     const FrameTimes& frameTimes() const { return _times; }
+    // The time between the browser's animation frames, as measured.
+    const FrameTimes& frameIntervals() const { return _intervals; }
     bool manualFrames() const { return _manualFrames; }
 
 private:
@@ -63,6 +66,7 @@ private:
     FrameLoop _loop;
     PointerTouches _touches;
     FrameTimes _times;
+    FrameTimes _intervals;
 };
 
 }  // namespace host

@@ -64,6 +64,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE double fizzle_web_frame_stats(double percent) {
     return g_session ? g_session->frameTimes().percentile(percent) : 0.0;
 }
 
+// The same for the time between animation frames (frames that run by themselves).
+extern "C" EMSCRIPTEN_KEEPALIVE double fizzle_web_frame_intervals(double percent) {
+    return g_session ? g_session->frameIntervals().percentile(percent) : 0.0;
+}
+
 int main(int argc, char** argv) {
     host::Options options;
     std::string error;
