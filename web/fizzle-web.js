@@ -56,23 +56,37 @@
   };
 
   // The writable folder: read from IndexedDB before the game starts, written back
-  // after every file the game finishes writing, renames or removes there. One
-  // write-back at a time; changes made meanwhile go in the next one.
+  // after every file the game finishes writing, renames or removes there. A
+  // write-back starts once the frame that changed the files is over (a frame
+  // writes "x.new" and renames it over "x"), one at a time; changes made meanwhile
+  // go in the next one, and a failed one is tried again a few times.
+  var SAVE_TRIES = 3;
   var syncing = false;
+  var scheduled = false;
   var changed = false;
+  var failures = 0;
   function inData(path) {
     return typeof path === "string" && (path === DATA_DIR || path.indexOf(DATA_DIR + "/") === 0);
   }
   function saveData() {
-    if (syncing) {
-      changed = true;
-      return;
-    }
+    changed = true;
+    if (scheduled || syncing) return;
+    scheduled = true;
+    setTimeout(writeBack, 0);
+  }
+  function writeBack() {
+    scheduled = false;
     syncing = true;
     changed = false;
     FS.syncfs(false, function (error) {
       syncing = false;
-      if (error) console.warn("fizzlecrate: saving to IndexedDB failed", error);
+      if (error) {
+        failures += 1;
+        console.warn("fizzlecrate: saving to IndexedDB failed: " + error);
+        if (failures < SAVE_TRIES) changed = true;
+      } else {
+        failures = 0;
+      }
       if (changed) saveData();
     });
   }
@@ -99,7 +113,7 @@
   }
   // Whether everything written so far is in IndexedDB.
   Module.fizzleDataSaved = function () {
-    return !syncing && !changed;
+    return !syncing && !scheduled && !changed;
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
@@ -107,7 +121,7 @@
     FS.mount(IDBFS, {}, DATA_DIR);
     addRunDependency("fizzle-data");
     FS.syncfs(true, function (error) {
-      if (error) console.warn("fizzlecrate: reading IndexedDB failed", error);
+      if (error) console.warn("fizzlecrate: reading IndexedDB failed: " + error);
       watchData();
       removeRunDependency("fizzle-data");
     });

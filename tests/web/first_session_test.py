@@ -8,7 +8,8 @@ frame by frame (the page's ?manual-frames mode), and checks that
 - the last frame looks like the native headless runner's last frame of the same
   script (the same scene, pixels within a small tolerance),
 - the files the game wrote are those the native run wrote, byte for byte,
-- they are still there after the page is reloaded (IndexedDB).
+- they are still there after the page is reloaded (IndexedDB),
+- no frame runs while the page is hidden.
 
 The frame times of the browser session (median and 99th percentile) are written
 to a small report for the benchmark table.
@@ -149,6 +150,26 @@ def play(browser, touches, last_frame):
         browser.evaluate("Module._fizzle_web_run_frames(%d)" % rest)
 
 
+def set_hidden(browser, hidden):
+    """Tells the page it went to the background (or came back), as a phone does."""
+    browser.evaluate(
+        "Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+        "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+        "document.dispatchEvent(new Event('visibilitychange')); true"
+        % ("true" if hidden else "false", "hidden" if hidden else "visible"))
+
+
+def check_hidden_page_stops(browser):
+    """No frame runs while the page is hidden; frames run again when it is back."""
+    set_hidden(browser, True)
+    hidden_at = browser.evaluate("Module._fizzle_web_frame_count()")
+    browser.evaluate("new Promise(done => setTimeout(done, 500))")
+    still = browser.evaluate("Module._fizzle_web_frame_count()")
+    set_hidden(browser, False)
+    browser.wait_for("Module._fizzle_web_frame_count() > %d" % still, timeout=10, what="frames after coming back")
+    return [] if still == hidden_at else ["%d frames ran while the page was hidden" % (still - hidden_at)]
+
+
 def compare_frames(browser_png, native_png, difference_png):
     """The share of blocks that differ past the tolerance, and the largest difference."""
     ours = Image.open(browser_png).convert("RGB")
@@ -215,6 +236,7 @@ def main():
             browser.wait_for("Module._fizzle_web_frame_count() >= %d" % FREE_FRAMES, timeout=120,
                              what="%d frames on the browser's clock" % FREE_FRAMES)
             intervals = [browser.evaluate("Module._fizzle_web_frame_intervals(%d)" % p) for p in (50, 99)]
+            failures += check_hidden_page_stops(browser)
 
             report = os.path.join(args.out, "frame-times.txt")
             with open(report, "w") as out:

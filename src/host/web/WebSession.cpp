@@ -82,6 +82,10 @@ bool WebSession::start(std::string& reason) {
     openInBrowser();
     // Without a device the sounds play out in game time, as in the headless runner.
     if (!_manualFrames) frw::snd::manager::useOutput(std::make_unique<audio::SdlOutput>());
+    // The engine's stand-in application makes itself the current one when it is
+    // first asked for; asked for now, before the game's exists, it cannot take the
+    // game's place, and the page's visibility reaches the game's pause.
+    engine::Application::getInstance();
     if (!launchApplication()) {
         reason = "the application did not launch";
         return false;
