@@ -160,6 +160,16 @@
     sendPointer(PHASE.cancel, event);
   });
 
+  // Browsers let sound play only after a gesture, and a touch counts as one when the
+  // finger lifts (SDL resumes its audio on touchstart, which is too early).
+  function startSound() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume();
+  }
+  ["pointerdown", "pointerup", "touchend", "mousedown", "keydown"].forEach(function (name) {
+    document.addEventListener(name, startSound, true);
+  });
+
   // No scrolling, zooming, selecting or callouts while playing.
   var stop = function (event) {
     event.preventDefault();
