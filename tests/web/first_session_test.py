@@ -20,6 +20,7 @@ import base64
 import functools
 import http.server
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,6 +28,8 @@ import threading
 
 from PIL import Image, ImageChops
 
+# The driver beside this file, imported without leaving compiled files in the tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium  # noqa: E402
 
@@ -76,9 +79,9 @@ def to_window(x, y):
     return x * scale_x, y * scale_y + offset_y
 
 
-def run_native(player, script, work):
-    """The native headless run: its last frame and the files it wrote."""
-    frame = os.path.join(work, "native.png")
+def run_native(player, script, work, out):
+    """The native headless run in `work`: its last frame (kept in `out`) and the files it wrote."""
+    frame = os.path.join(out, "native.png")
     subprocess.run([player, "--headless", "--size", "%dx%d" % (WIDTH, HEIGHT), "--data", "native-data",
                     "--script", script, "--screenshot", frame], cwd=work, check=True,
                    stdout=subprocess.DEVNULL)
@@ -203,7 +206,8 @@ def main():
     touches, last_frame = read_script(args.script)
 
     work = tempfile.mkdtemp(prefix="fizzle-web-test-")
-    native_png, native_files = run_native(os.path.abspath(args.player), os.path.abspath(args.script), work)
+    native_png, native_files = run_native(os.path.abspath(args.player), os.path.abspath(args.script), work,
+                                          os.path.abspath(args.out))
     server = serve(args.web_dir)
     url = "http://127.0.0.1:%d/index.html?manual-frames" % server.server_address[1]
     failures = []
@@ -226,7 +230,7 @@ def main():
                                 "most (see %s)" % (100 * share, largest, args.out))
 
             frames = int(browser.evaluate("Module._fizzle_web_frame_count()"))
-            work = [browser.evaluate("Module._fizzle_web_frame_stats(%d)" % p) for p in (50, 99)]
+            run_and_draw = [browser.evaluate("Module._fizzle_web_frame_stats(%d)" % p) for p in (50, 99)]
 
             browser.wait_for("Module.fizzleDataSaved()", timeout=30, what="the files to reach IndexedDB")
             written = page_files(browser)
@@ -247,15 +251,16 @@ def main():
             report = os.path.join(args.out, "frame-times.txt")
             with open(report, "w") as out:
                 out.write("| web, headless Chromium %dx%d, SwiftShader WebGL: first session, run and draw | "
-                          "%d frames | median %.3f ms | p99 %.3f ms |\n" % (WIDTH, HEIGHT, frames, *work))
+                          "%d frames | median %.3f ms | p99 %.3f ms |\n" % (WIDTH, HEIGHT, frames, *run_and_draw))
                 out.write("| web, headless Chromium %dx%d, SwiftShader WebGL: time between animation frames | "
                           "%d frames | median %.2f ms | p99 %.2f ms |\n" % (WIDTH, HEIGHT, FREE_FRAMES, *intervals))
             print("frame time: run and draw median %.3f ms, p99 %.3f ms over %d frames; between animation "
-                  "frames median %.2f ms, p99 %.2f ms (%s)" % (*work, frames, *intervals, report))
+                  "frames median %.2f ms, p99 %.2f ms (%s)" % (*run_and_draw, frames, *intervals, report))
             for event in browser.take_events("Runtime.exceptionThrown"):
                 failures.append("the page threw: %s" % event["params"]["exceptionDetails"].get("text"))
     finally:
         server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
     for failure in failures:
         print("FAILED: " + failure)
     return 1 if failures else 0

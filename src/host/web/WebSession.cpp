@@ -55,6 +55,8 @@ WebSession::~WebSession() {
 }
 
 bool WebSession::start(std::string& reason) {
+    // The game reads no keys: SDL listens to them on the canvas only, not the whole page.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
         return false;
