@@ -20,14 +20,30 @@ namespace std {
 
 namespace fizzle_charconv {
 
-// The shortest "%.*g" text that reads back as the same value.
+// As std::to_chars without a format: the shortest text that reads back as the same
+// value, in fixed or scientific notation as printf writes them, fixed on a tie.
 template <typename Number>
 to_chars_result shortest(char* first, char* last, Number value, Number (*parse)(const char*, char**)) {
     char text[64];
     int length = 0;
-    for (int precision = 1; precision <= 17; ++precision) {
-        length = snprintf(text, sizeof(text), "%.*g", precision, static_cast<double>(value));
-        if (parse(text, nullptr) == value || value != value) break;
+    if (value != value || value - value != 0) {
+        length = snprintf(text, sizeof(text), "%g", static_cast<double>(value));
+    } else {
+        for (int digits = 1; digits <= 17; ++digits) {
+            length = snprintf(text, sizeof(text), "%.*e", digits - 1, static_cast<double>(value));
+            if (parse(text, nullptr) == value) break;
+        }
+        // Fixed notation, with as few decimals as read back, while it is no longer.
+        char fixed[sizeof(text)];
+        for (int decimals = 0;; ++decimals) {
+            const int fixedLength = snprintf(fixed, sizeof(fixed), "%.*f", decimals, static_cast<double>(value));
+            if (fixedLength > length || fixedLength >= static_cast<int>(sizeof(fixed))) break;
+            if (parse(fixed, nullptr) == value) {
+                memcpy(text, fixed, static_cast<size_t>(fixedLength) + 1);
+                length = fixedLength;
+                break;
+            }
+        }
     }
     if (length < 0 || length > last - first) return {last, errc::value_too_large};
     memcpy(first, text, static_cast<size_t>(length));
