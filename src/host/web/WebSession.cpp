@@ -1,0 +1,141 @@
+#include "host/web/WebSession.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "audio/sdl/SdlOutput.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/StaticMethodBridge.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/texture/TextureCache.h"
+#include "frw/snd/manager.h"
+#include "host/desktop/Startup.h"
+#include "host/jni/DesktopShell.h"
+#include "host/web/WebPage.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kPlatform = "com/quillon/platform/Platform";
+// Longer gaps (the page was hidden, the tab was throttled) are not played out at once.
+constexpr double kLongestFrame = 0.25;
+
+// Where the desktop's stand-in would start a program, the browser opens the address.
+void openInBrowser() {
+    engine::StaticMethodBridge* bridge = engine::StaticMethodBridge::getInstance();
+    bridge->setHandler(kPlatform, "OpenUrl", "(Ljava/lang/String;)V", [](const std::vector<engine::BridgeValue>& args) {
+        openWebAddress(args[0].asString());
+        return engine::BridgeValue();
+    });
+    bridge->setHandler(kPlatform, "System_SendMail", "(Ljava/lang/String;)V",
+                       [](const std::vector<engine::BridgeValue>& args) {
+                           openMail(args[0].asString());
+                           return engine::BridgeValue();
+                       });
+}
+
+}  // namespace
+
+WebSession::WebSession(const Options& options, bool manualFrames)
+    : _options(options),
+      _manualFrames(manualFrames),
+      _loop(options.width, options.height, static_cast<float>(options.frameTime)),
+      _touches(_loop) {}
+
+WebSession::~WebSession() {
+    engine::Director::getInstance()->setRenderer(nullptr);
+    _renderer.reset();
+    _backend.reset();
+    if (_window) SDL_DestroyWindow(_window);
+}
+
+bool WebSession::start(std::string& reason) {
+    // The game reads no keys: SDL listens to them on the canvas only, not the whole page.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    // The page sizes the canvas on screen; the window is its backing store in device pixels.
+    _window = SDL_CreateWindow("Fizzle Crate", 0, 0, _options.width, _options.height, SDL_WINDOW_SHOWN);
+    if (!_window) {
+        reason = SDL_GetError();
+        return false;
+    }
+    _backend = engine::SdlRenderBackend::createForWindow(_window);
+    if (!_backend) {
+        reason = SDL_GetError();
+        return false;
+    }
+    _renderer = std::make_unique<engine::Renderer>(_backend.get());
+    engine::Director* director = engine::Director::getInstance();
+    director->setWindowSize(_options.width, _options.height);
+    director->setRenderer(_renderer.get());
+
+    DesktopShellOptions shellOptions;
+    shellOptions.verbose = _options.verbose;
+    shellOptions.refuse = _options.refuseSocial;
+    _shell = std::make_unique<DesktopShell>(shellOptions);
+    openInBrowser();
+    // Without a device the sounds play out in game time, as in the headless runner.
+    if (!_manualFrames) frw::snd::manager::useOutput(std::make_unique<audio::SdlOutput>());
+    // The engine's stand-in application makes itself the current one when it is
+    // first asked for; asked for now, before the game's exists, it cannot take the
+    // game's place, and the page's visibility reaches the game's pause.
+    engine::Application::getInstance();
+    if (!launchApplication()) {
+        reason = "the application did not launch";
+        return false;
+    }
+    hideStartupScreen();
+    return true;
+}
+
+void WebSession::animationFrame(double dt) {
+    if (_manualFrames || !_visible) return;
+    if (_loop.getFrame() == 0 || dt <= 0.0) {
+        dt = engine::Director::getInstance()->getAnimationInterval();
+    } else {
+        _intervals.add(dt * 1000.0);
+    }
+    runFrame(static_cast<float>(std::min(dt, kLongestFrame)));
+}
+
+void WebSession::runFrames(int count) {
+    for (int i = 0; i < count; ++i) runFrame(_loop.getDefaultFrameTime());
+}
+
+void WebSession::runFrame(float dt) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            engine::TextureCache::getInstance()->reloadAllTextures();
+        }
+    }
+    const double begin = emscripten_get_now();
+    _loop.runFrame(dt);
+    _times.add(emscripten_get_now() - begin);
+}
+
+void WebSession::pointer(PointerTouches::Phase phase, long pointerId, float x, float y) {
+    _touches.handle(phase, pointerId, {x, y});
+}
+
+void WebSession::visibilityChanged(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    engine::Application* application = engine::Application::getInstance();
+    if (!visible) {
+        _touches.cancelAll();
+        application->applicationDidEnterBackground();
+    } else {
+        application->applicationWillEnterForeground();
+    }
+}
+
+}  // namespace host

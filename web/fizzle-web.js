@@ -1,0 +1,180 @@
+// The page around the game: the canvas's size and place, the start-up screen,
+// the pointers, and the writable folder kept in the browser's IndexedDB.
+
+(function () {
+  var canvas = document.getElementById("canvas");
+  var startup = document.getElementById("startup");
+  var bar = document.getElementById("startup-bar");
+  var note = document.getElementById("startup-note");
+  var DATA_DIR = "/data";
+  // The game is portrait: on wider windows than a tablet's 3:4 it keeps that shape.
+  var WIDEST_ASPECT = 3 / 4;
+
+  // The game's window in device pixels, chosen once: the game measures its screen at start.
+  var ratio = window.devicePixelRatio || 1;
+  var cssWidth = Math.max(1, window.innerWidth);
+  var cssHeight = Math.max(1, window.innerHeight);
+  if (cssWidth / cssHeight > WIDEST_ASPECT) cssWidth = cssHeight * WIDEST_ASPECT;
+  var pixelWidth = Math.max(1, Math.round(cssWidth * ratio));
+  var pixelHeight = Math.max(1, Math.round(cssHeight * ratio));
+
+  // Keeps the canvas as large as the window allows at the game's shape, centred.
+  function layout() {
+    var scale = Math.min(window.innerWidth / pixelWidth, window.innerHeight / pixelHeight);
+    var width = pixelWidth * scale;
+    var height = pixelHeight * scale;
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+    canvas.style.left = (window.innerWidth - width) / 2 + "px";
+    canvas.style.top = (window.innerHeight - height) / 2 + "px";
+  }
+  layout();
+  window.addEventListener("resize", layout);
+
+  Module.canvas = canvas;
+  Module.arguments = ["--size", pixelWidth + "x" + pixelHeight, "--data", DATA_DIR + "/", "--package", "/package"];
+
+  Module.setStatus = function (text) {
+    var progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+    if (progress) {
+      bar.style.width = Math.min(100, (100 * Number(progress[1])) / Math.max(1, Number(progress[2]))) + "%";
+      note.textContent = "Loading…";
+    }
+  };
+  Module.fizzleGameStarted = function () {
+    Module.fizzleStarted = true;
+    bar.style.width = "100%";
+    startup.classList.add("gone");
+    canvas.focus();
+  };
+  Module.fizzleGameFailed = function (reason) {
+    startup.classList.remove("gone");
+    note.textContent = "The game could not start: " + reason;
+  };
+  Module.onAbort = function (what) {
+    Module.fizzleGameFailed(String(what));
+  };
+
+  // The writable folder: read from IndexedDB before the game starts, written back
+  // after every file the game finishes writing, renames or removes there. A
+  // write-back starts once the frame that changed the files is over (a frame
+  // writes "x.new" and renames it over "x"), one at a time; changes made meanwhile
+  // go in the next one, and a failed one is tried again a few times.
+  var SAVE_TRIES = 3;
+  var syncing = false;
+  var scheduled = false;
+  var changed = false;
+  var failures = 0;
+  function inData(path) {
+    return typeof path === "string" && (path === DATA_DIR || path.indexOf(DATA_DIR + "/") === 0);
+  }
+  function saveData() {
+    changed = true;
+    if (scheduled || syncing) return;
+    scheduled = true;
+    setTimeout(writeBack, 0);
+  }
+  function writeBack() {
+    scheduled = false;
+    syncing = true;
+    changed = false;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) {
+        failures += 1;
+        console.warn("fizzlecrate: saving to IndexedDB failed: " + error);
+        if (failures < SAVE_TRIES) changed = true;
+      } else {
+        failures = 0;
+      }
+      if (changed) saveData();
+    });
+  }
+  function watchData() {
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      var result = rename.apply(FS, arguments);
+      if (inData(from) || inData(to)) saveData();
+      return result;
+    };
+    var unlink = FS.unlink;
+    FS.unlink = function (path) {
+      var result = unlink.apply(FS, arguments);
+      if (inData(path)) saveData();
+      return result;
+    };
+    var close = FS.close;
+    FS.close = function (stream) {
+      var written = stream && inData(stream.path) && (stream.flags & 3) !== 0;
+      var result = close.apply(FS, arguments);
+      if (written) saveData();
+      return result;
+    };
+  }
+  // Whether everything written so far is in IndexedDB.
+  Module.fizzleDataSaved = function () {
+    return !syncing && !scheduled && !changed;
+  };
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(DATA_DIR);
+    FS.mount(IDBFS, {}, DATA_DIR);
+    addRunDependency("fizzle-data");
+    FS.syncfs(true, function (error) {
+      if (error) console.warn("fizzlecrate: reading IndexedDB failed: " + error);
+      watchData();
+      removeRunDependency("fizzle-data");
+    });
+  });
+
+  // Fingers and the mouse's main button, in canvas pixels, to the game's touches.
+  var PHASE = { down: 0, move: 1, up: 2, cancel: 3 };
+  function sendPointer(phase, event) {
+    if (!Module._fizzle_web_pointer) return;
+    var box = canvas.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    var x = ((event.clientX - box.left) * canvas.width) / box.width;
+    var y = ((event.clientY - box.top) * canvas.height) / box.height;
+    Module._fizzle_web_pointer(phase, event.pointerId, x, y);
+    // Pointer events handed to the game so far (a driver waits on it).
+    Module.fizzlePointerEvents = (Module.fizzlePointerEvents || 0) + 1;
+  }
+  canvas.addEventListener("pointerdown", function (event) {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    event.preventDefault();
+    try {
+      canvas.setPointerCapture(event.pointerId);
+    } catch (e) {
+      // A pointer that cannot be captured still plays; its moves outside the canvas are lost.
+    }
+    sendPointer(PHASE.down, event);
+  });
+  canvas.addEventListener("pointermove", function (event) {
+    sendPointer(PHASE.move, event);
+  });
+  canvas.addEventListener("pointerup", function (event) {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    sendPointer(PHASE.up, event);
+  });
+  canvas.addEventListener("pointercancel", function (event) {
+    sendPointer(PHASE.cancel, event);
+  });
+
+  // Browsers let sound play only after a gesture, and a touch counts as one when the
+  // finger lifts (SDL resumes its audio on touchstart, which is too early).
+  function startSound() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume();
+  }
+  ["pointerdown", "pointerup", "touchend", "mousedown", "keydown"].forEach(function (name) {
+    document.addEventListener(name, startSound, true);
+  });
+
+  // No scrolling, zooming, selecting or callouts while playing.
+  var stop = function (event) {
+    event.preventDefault();
+  };
+  ["touchstart", "touchmove", "touchend", "gesturestart", "dblclick", "contextmenu", "selectstart"].forEach(function (name) {
+    document.addEventListener(name, stop, { passive: false });
+  });
+})();
