@@ -96,8 +96,8 @@ void Achievements::moveInto(frw::core::scene* scene) {
     scene->push(_instance, kOverlayPriority);
 }
 
-void Achievements::leaveScene() {
-    if (_instance) _instance->pop();
+void Achievements::leaveScene(frw::core::scene* scene) {
+    if (_instance && scene && _instance->_scene == scene) _instance->pop();
 }
 
 void Achievements::destroy() {

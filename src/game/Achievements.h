@@ -57,8 +57,9 @@ public:
     // Moves the notices overlay out of the scene it was in and into `scene`,
     // over everything the scene shows (priority 2000). Nothing without an instance.
     static void moveInto(frw::core::scene* scene);
-    // Takes the overlay out of the scene it is in.
-    static void leaveScene();
+    // Takes the overlay out of `scene` when that scene holds it; a scene that
+    // leaves after the next one has taken the overlay leaves it there.
+    static void leaveScene(frw::core::scene* scene);
 
     // Progress reports; each only stores the value, Update decides.
     // Area i + 2 is completed (i from 0 to 5; others are ignored).
