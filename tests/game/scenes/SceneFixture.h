@@ -136,7 +136,12 @@ protected:
     void frame() {
         _runner->getLoop().runFrame();
         _banners.look();
+        frw::core::scene* now = director() ? director()->_scene : nullptr;
+        _sceneFrames = now == _sceneSeen ? _sceneFrames + 1 : 0;
+        _sceneSeen = now;
     }
+    // Frames run since the director switched to its current scene.
+    int sceneFrames() const { return _sceneFrames; }
     void frames(int count) {
         for (int f = 0; f < count; ++f) frame();
     }
@@ -188,6 +193,8 @@ private:
     std::vector<frw::core::SceneDefinition> _registry;
     bool _asTheGame = false;
     BannerWatch _banners;
+    const void* _sceneSeen = nullptr;
+    int _sceneFrames = 0;
     std::string _writable;
     std::string _oldRoot;
     std::string _oldResources;
