@@ -14,7 +14,9 @@
 #include "game/SceneRegistry.h"
 #include "game/scenes/BannerWatch.h"
 #include "game/scenes/SceneGame.h"
+#include "engine/platform/Application.h"
 #include "host/runner/HeadlessRunner.h"
+#include "host/runner/ScreenMapping.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +45,11 @@ inline Arrival arrivalOf(const std::string& name) {
 }
 
 // The whole game run headless in a 320 x 480 window (the "iphone" art, one
-// window pixel per layout unit) over the committed package, with a fresh
+// window pixel per layout unit; a suite may choose another window and
+// language in its constructor) over the committed package, with a fresh
 // writable directory: MyDirector builds every service as it does at start,
-// and enter() goes straight to one scene. Frames last 1/60 s.
+// and enter() goes straight to one scene. Frames last 1/60 s. Touches are
+// given at layout points and land where the game draws them.
 //
 // After switchAsTheGame() every switch runs as in the game: enter() arrives
 // from a bare stand-in scene with the scene's real transition and duration,
@@ -65,7 +69,9 @@ protected:
         files->setPackageRoot(testsupport::packageDir());
         frw::math::random::_state = 0x1F123BB5;
         quietSounds();
-        _runner = std::make_unique<host::HeadlessRunner>(320, 480);
+        if (!_language.empty()) engine::Application::setCurrentLanguage(engine::Application::languageFromName(_language));
+        _runner = std::make_unique<host::HeadlessRunner>(_windowWidth, _windowHeight);
+        _mapping = std::make_unique<host::ScreenMapping>(_windowWidth, _windowHeight);
         ASSERT_TRUE(_runner->isReady());
     }
 
@@ -78,6 +84,7 @@ protected:
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::TextureCache::getInstance()->removeAllTextures();
         _runner.reset();
+        if (!_language.empty()) engine::Application::followLocaleLanguage();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setPackageRoot(_oldRoot);
         files->setResourceDirectory(_oldResources);
@@ -158,12 +165,14 @@ protected:
 
     // A touch at a layout point, down and up in the same frame gap.
     void tap(float x, float y) {
-        _runner->getLoop().touchDown(0, {x, y});
-        _runner->getLoop().touchUp(0, {x, y});
+        touchDown(x, y);
+        touchUp(x, y);
     }
-    void touchDown(float x, float y) { _runner->getLoop().touchDown(0, {x, y}); }
-    void touchMove(float x, float y) { _runner->getLoop().touchMove(0, {x, y}); }
-    void touchUp(float x, float y) { _runner->getLoop().touchUp(0, {x, y}); }
+    void touchDown(float x, float y) { _runner->getLoop().touchDown(0, onWindow(x, y)); }
+    void touchMove(float x, float y) { _runner->getLoop().touchMove(0, onWindow(x, y)); }
+    void touchUp(float x, float y) { _runner->getLoop().touchUp(0, onWindow(x, y)); }
+    // A layout point in window pixels, where the game draws it.
+    engine::Point onWindow(float x, float y) const { return _mapping->toWindow({x, y}); }
 
     static frw::core::director* director() { return frw::core::director::getInstance(); }
     static GameData* data() { return MyDirector::getGameData(); }
@@ -181,6 +190,12 @@ protected:
     // Every achievement notice of the frames run so far.
     const BannerWatch& banners() const { return _banners; }
 
+    // Window size in pixels and language name ("en", "it", ...; empty keeps
+    // the current one) for SetUp; a suite sets them in its constructor.
+    int _windowWidth = 320;
+    int _windowHeight = 480;
+    std::string _language;
+
 private:
     static constexpr const char* kStandIn = "FixtureStandIn";
     static frw::core::scene* standIn() { return new frw::core::scene(kStandIn); }
@@ -190,6 +205,7 @@ private:
     static void quietSounds() { frw::snd::manager::destroy(); }
 
     std::unique_ptr<host::HeadlessRunner> _runner;
+    std::unique_ptr<host::ScreenMapping> _mapping;
     std::vector<frw::core::SceneDefinition> _registry;
     bool _asTheGame = false;
     BannerWatch _banners;
