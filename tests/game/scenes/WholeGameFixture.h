@@ -120,7 +120,7 @@ protected:
     // half second, as a reader taps on, until the scene asks for the next one.
     ::testing::AssertionResult tapThrough() {
         const std::string scene = director()->_sceneName;
-        frames(kFramesPerSecond);
+        frames(2 * kFramesPerSecond);
         shoot(scene + "-text");
         for (int f = 0; f < 90 * kFramesPerSecond && nextScene().empty(); ++f) {
             if (f % (kFramesPerSecond / 2) == 0) tap(160.0f, 240.0f);

@@ -52,19 +52,15 @@ TEST_P(WholeGameTest, AFreshPlayerGoesFromTheLogosThroughALevelWonToALevelLost) 
     if (!readsBack()) GTEST_SKIP() << kNoReadBack;
     ASSERT_TRUE(arrive("SceneLoading"));
     ASSERT_TRUE(arrive("SceneMenu", 20));
-    shoot("menu");
     ASSERT_TRUE(play());
     ASSERT_TRUE(arrive("SceneIntro"));
-    shoot("intro");
     ASSERT_TRUE(tapThrough());
     ASSERT_TRUE(arrive("SceneWorldMap"));
     ASSERT_TRUE(welcome()) << "Zivaz greets a new player on the map";
     ASSERT_TRUE(openArea(0));
     ASSERT_TRUE(arrive("SelectLevels"));
-    shoot("levels");
     ASSERT_TRUE(chooseLevel(0));
     ASSERT_TRUE(arrive("SceneTutorial"));
-    shoot("tutorial");
     ASSERT_TRUE(tapThrough());
     ASSERT_TRUE(arrive("SceneGame"));
 
@@ -123,10 +119,8 @@ TEST_P(WholeGameTest, TheLastStarLeadsThroughBothEndingsBackToTheMenu) {
     ASSERT_TRUE(winLevel());
     ASSERT_TRUE(continueFromResult());
     ASSERT_TRUE(arrive("SceneEnd1")) << "the first time every level holds a star the ending comes";
-    shoot("end1");
     ASSERT_TRUE(tapThrough());
     ASSERT_TRUE(arrive("SceneEnd2"));
-    shoot("end2");
     ASSERT_TRUE(tapThrough());
     ASSERT_TRUE(arrive("SceneMenu"));
     EXPECT_TRUE(dataFileExists("finish"));
