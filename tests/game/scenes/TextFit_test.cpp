@@ -106,7 +106,8 @@ TEST_P(TextFitTest, EveryShownTextFitsItsBoxAndHasItsGlyphs) {
             const engine::BMFontConfiguration* glyphs = label->getConfiguration();
             ASSERT_NE(glyphs, nullptr);
             for (uint32_t code : codePoints(text)) {
-                if (code != '\n') EXPECT_NE(glyphs->glyph(code), nullptr) << "U+" << std::hex << code << " in " << text;
+                if (code == '\n') continue;
+                EXPECT_NE(glyphs->glyph(code), nullptr) << "U+" << std::hex << code << " in " << text;
             }
         };
         for (unsigned id : {1000u, 1001u, 1002u, 2000u, 2001u, 3000u, 4000u, 4001u, 4002u, 5000u, 5001u, 5002u}) {
