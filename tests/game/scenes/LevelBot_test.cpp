@@ -29,11 +29,9 @@ class LevelBotTest : public scenetest::SceneFixture {
 protected:
     // Flicks the ball in hand once it rests in the centre; the shots made.
     int aim(SceneGame* scene) {
-        const std::optional<AimingPlayer::Flick> flick = AimingPlayer::nextFlick(scene);
-        if (!flick) return 0;
-        touchDown(flick->down.x, flick->down.y);
-        touchMove(flick->up.x, flick->up.y);
-        touchUp(flick->up.x, flick->up.y);
+        const std::optional<AimingPlayer::Flick> next = AimingPlayer::nextFlick(scene);
+        if (!next) return 0;
+        flick(next->down, next->up);
         return 1;
     }
 };

@@ -171,6 +171,12 @@ protected:
     void touchDown(float x, float y) { _runner->getLoop().touchDown(0, onWindow(x, y)); }
     void touchMove(float x, float y) { _runner->getLoop().touchMove(0, onWindow(x, y)); }
     void touchUp(float x, float y) { _runner->getLoop().touchUp(0, onWindow(x, y)); }
+    // A flick: down at one layout point, a move to another and up there, all before the next frame.
+    void flick(const engine::Point& down, const engine::Point& up) {
+        touchDown(down.x, down.y);
+        touchMove(up.x, up.y);
+        touchUp(up.x, up.y);
+    }
     // A layout point in window pixels, where the game draws it.
     engine::Point onWindow(float x, float y) const { return _mapping->toWindow({x, y}); }
 

@@ -181,10 +181,8 @@ protected:
         int shots = 0;
         runUntil(
             [&] {
-                if (const std::optional<AimingPlayer::Flick> flick = AimingPlayer::nextFlick(game)) {
-                    touchDown(flick->down.x, flick->down.y);
-                    touchMove(flick->up.x, flick->up.y);
-                    touchUp(flick->up.x, flick->up.y);
+                if (const std::optional<AimingPlayer::Flick> next = AimingPlayer::nextFlick(game)) {
+                    flick(next->down, next->up);
                     if (++shots == 3) shoot("game");
                 }
                 return game->_state != SceneGame::kStatePlaying;
