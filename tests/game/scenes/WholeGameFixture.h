@@ -251,6 +251,11 @@ protected:
         writeDataFile("tutorial", {});
     }
 
+    // A file of the data folder with these bytes.
+    void writeDataFile(const std::string& name, const std::vector<unsigned char>& bytes) const {
+        std::ofstream(_dataDir + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     bool dataFileExists(const std::string& name) const { return std::filesystem::exists(_dataDir + name); }
     // The scenes arrived at, in order.
     const std::vector<std::string>& visited() const { return _visited; }
@@ -269,7 +274,6 @@ protected:
     static SceneMenu* menu() { return current<SceneMenu>(); }
     static SceneWorldMap* map() { return current<SceneWorldMap>(); }
 
-private:
     // Taps at a point now and again until the scene asks for another one.
     ::testing::AssertionResult tapUntilLeaving(float x, float y, const char* what) {
         for (int f = 0; f < 5 * kFramesPerSecond && nextScene().empty(); ++f) {
@@ -281,6 +285,7 @@ private:
     }
 
     // The menu has come in and no request covers it.
+private:
     bool menuIdle() {
         const auto idle = [] { return menu() && menu()->_state != SceneMenu::kStateEntering && !menu()->_requestReview; };
         runUntil(idle, 10 * kFramesPerSecond);
@@ -295,11 +300,6 @@ private:
     static engine::Point areaCentre(int area) {
         static const engine::Point kAreas[] = {{82.0f, 392.0f}, {238.0f, 422.0f}, {247.0f, 308.0f}};
         return kAreas[area];
-    }
-
-    void writeDataFile(const std::string& name, const std::vector<unsigned char>& bytes) const {
-        std::ofstream(_dataDir + name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     DataFolder _folder;
