@@ -1,15 +1,14 @@
 #include "game/scenes/WholeGameFixture.h"
 
-#include "frw/res/gui/menuext.h"
 #include "game/Achievements.h"
 #include "game/GameData.h"
-#include "game/scenes/GameOver.h"
-#include "game/scenes/SceneGame.h"
+#include "game/scenes/SceneLevelsButton.h"
 #include "game/scenes/SceneMenu.h"
-#include "game/scenes/SceneWorldMap.h"
+#include "game/scenes/SelectLevels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
