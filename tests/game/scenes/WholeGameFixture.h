@@ -260,13 +260,13 @@ protected:
     // The scenes arrived at, in order.
     const std::vector<std::string>& visited() const { return _visited; }
 
-    // With FIZZLE_SCREENS_DIR set: the frame just drawn as the next numbered picture.
+    // With FIZZLE_SCREENS_DIR set: the frame just drawn as the next numbered
+    // picture, "b07-result.png" for the seventh of the second run photographed.
     void shoot(const std::string& what) {
         if (_screensDir.empty()) return;
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (_shots == 0) _run = _runsPhotographed++;
         char name[160];
-        std::snprintf(name, sizeof(name), "%c%02d-%s.png", test.find("LastStar") != std::string::npos ? 'b' : 'a',
-                      ++_shots, what.c_str());
+        std::snprintf(name, sizeof(name), "%c%02d-%s.png", static_cast<char>('a' + _run % 26), ++_shots, what.c_str());
         std::filesystem::create_directories(_screensDir);
         runner().screenshot(_screensDir + "/" + name);
     }
@@ -308,6 +308,9 @@ private:
     std::string _screensDir;
     std::vector<std::string> _visited;
     int _shots = 0;
+    int _run = 0;
+    // Runs of this process that took a picture, in the order they ran.
+    static inline int _runsPhotographed = 0;
 };
 
 }  // namespace scenetest
