@@ -35,6 +35,12 @@ constexpr float kBannerX = 100.0f;
 constexpr float kLabelX = 180.0f;
 constexpr float kIconX = 99.0f;
 constexpr float kHoldSeconds = 3.0f;
+// The banner rests with its top edge here: below the game's score, pause
+// button and clock and the map's star counter and buttons with their labels,
+// which keep the top 55 units of the scenes.
+constexpr float kRestingTop = 56.0f;
+// The title's lines at its 0.4 scale: 112 units, the ribbon beside the icon.
+constexpr float kLabelWidth = 280.0f;
 // Two points over this duration: one segment of half of it.
 constexpr float kSlideDuration = 1.0f;
 constexpr unsigned kTitleText = 6000;
@@ -96,8 +102,8 @@ void Achievements::moveInto(frw::core::scene* scene) {
     scene->push(_instance, kOverlayPriority);
 }
 
-void Achievements::leaveScene() {
-    if (_instance) _instance->pop();
+void Achievements::leaveScene(frw::core::scene* scene) {
+    if (_instance && scene && _instance->_scene == scene) _instance->pop();
 }
 
 void Achievements::destroy() {
@@ -111,7 +117,7 @@ void Achievements::destroy() {
 Achievements::Achievements()
     : frw::res::manager("ACHIEVEMENTS MANAGER", 0, 0, 0, 0),
       _icon(frw::res::sprite::create("achievements/achievements.xml", "achievements")),
-      _label(frw::res::font::create("fonts/gamegui.fnt", frw::res::kFontAlignCenter, 100.0f)),
+      _label(frw::res::font::create("fonts/gamegui.fnt", frw::res::kFontAlignCenter, kLabelWidth)),
       _banner(frw::res::sprite::create("achievements/achievements_base.xml", "achievements_base")),
       _current(0),
       _timer(0.0f),
@@ -290,7 +296,7 @@ void Achievements::onCallback(frw::callback::manager* kind) {
     }
 }
 
-float Achievements::restingY() { return _banner ? _banner->size().height * 0.5f : 0.0f; }
+float Achievements::restingY() { return kRestingTop + (_banner ? _banner->size().height * 0.5f : 0.0f); }
 
 void Achievements::place(float y) {
     if (_banner) _banner->position(kBannerX, y);

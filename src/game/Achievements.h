@@ -32,8 +32,8 @@ enum AchievementsID : int32_t {
 };
 
 // The player's achievements: keeps the progress the game reports, decides
-// once per frame whether one is reached, shows its banner sliding in at the
-// top of the screen, reports it to the social gaming service and remembers
+// once per frame whether one is reached, shows its banner sliding in from the
+// top of the screen to just below the scenes' top bar, reports it to the social gaming service and remembers
 // everything in the writable directory's "achievements" file. Scores and
 // achievements the service refused wait in the retry files "leaderboardsafe"
 // and "achievemetssafe" and go again at the next login. A layer that scenes
@@ -57,8 +57,9 @@ public:
     // Moves the notices overlay out of the scene it was in and into `scene`,
     // over everything the scene shows (priority 2000). Nothing without an instance.
     static void moveInto(frw::core::scene* scene);
-    // Takes the overlay out of the scene it is in.
-    static void leaveScene();
+    // Takes the overlay out of `scene` when that scene holds it; a scene that
+    // leaves after the next one has taken the overlay leaves it there.
+    static void leaveScene(frw::core::scene* scene);
 
     // Progress reports; each only stores the value, Update decides.
     // Area i + 2 is completed (i from 0 to 5; others are ignored).
@@ -117,7 +118,8 @@ private:
     Achievements();
     ~Achievements() override;
 
-    // Half the banner's height in logical units: where it rests.
+    // Where the banner's centre rests, logical y: its top edge below the bar of
+    // score, clock and buttons at the top of the scenes.
     float restingY();
     // Moves the three objects to logical height y, fully opaque.
     void place(float y);

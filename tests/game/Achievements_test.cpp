@@ -119,8 +119,9 @@ TEST_F(AchievementsTest, AReachedAchievementIsShownReportedAndSavedOnce) {
     ASSERT_NE(a->_label, nullptr);
     ASSERT_NE(a->_icon, nullptr);
     EXPECT_FALSE(a->_banner->isVisible());
-    const float rest = a->_banner->size().height * 0.5f;
-    EXPECT_FLOAT_EQ(rest, 25.0f);
+    // Resting, the banner keeps clear of the top bar of score, clock and buttons.
+    const float half = a->_banner->size().height * 0.5f;
+    const float rest = 56.0f + half;
 
     a->Stelle50();
     run(kFrame);
@@ -131,10 +132,9 @@ TEST_F(AchievementsTest, AReachedAchievementIsShownReportedAndSavedOnce) {
     EXPECT_TRUE(a->_banner->isVisible());
     EXPECT_EQ(a->_label->getString(), frw::text::manager::getInstance()->get(6007, nullptr));
     EXPECT_EQ(a->_label->getColor(), engine::Color3B(0, 0, 0));
-    EXPECT_EQ(a->_icon->frame(), engine::Rect(2.0f, 178.0f, 72.0f, 72.0f)) << "the icon of achievement 7";
 
     run(0.25f);
-    EXPECT_NEAR(a->_banner->position().y, -37.5f, 3.0f);
+    EXPECT_NEAR(a->_banner->position().y, (-100.0f + rest) / 2, 3.0f);
     EXPECT_EQ(a->_label->position(), engine::Point(180.0f, a->_banner->position().y));
     EXPECT_EQ(a->_icon->position(), engine::Point(99.0f, a->_banner->position().y));
     EXPECT_EQ(a->_banner->getOpacity(), 255);
@@ -159,6 +159,18 @@ TEST_F(AchievementsTest, AReachedAchievementIsShownReportedAndSavedOnce) {
     EXPECT_EQ(a->_noticeState, -1);
     EXPECT_EQ(_calls.size(), 1u);
     EXPECT_EQ(writable("achievements"), "<missing>");
+}
+
+TEST_F(AchievementsTest, EachAchievementShowsAPictureOfItsOwn) {
+    Achievements* a = start();
+    std::vector<engine::Rect> frames;
+    for (int id = 0; id < kAchievementCount; ++id) {
+        a->ShowAchievement(static_cast<AchievementsID>(id), 100.0, false);
+        const engine::Rect frame = a->_icon->frame();
+        EXPECT_GT(frame.size.width, 0.0f) << id;
+        for (const engine::Rect& other : frames) EXPECT_NE(frame, other) << "achievement " << id;
+        frames.push_back(frame);
+    }
 }
 
 TEST_F(AchievementsTest, TwoReachedInOneFrameShowOneAfterTheOther) {
@@ -290,11 +302,11 @@ TEST_F(AchievementsTest, TheDesktopServiceRefusingFillsTheRetryFilesAndAccepting
     EXPECT_EQ(writable("achievemetssafe"), bytesOf({1}) + record("17327")) << "the list only grows";
 }
 
-// Counts the pixels of the top band (where the banner rests) that are not the black background.
-int bannerPixels(const engine::Renderer* renderer) {
+// Counts the pixels of rows [top, bottom) of the 640 x 960 window that are not the black background.
+int litPixels(const engine::Renderer* renderer, int top, int bottom) {
     const std::vector<uint8_t> pixels = renderer->readPixels();
     int lit = 0;
-    for (int y = 0; y < 100; ++y) {
+    for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < 640; ++x) {
             const std::size_t at = (static_cast<std::size_t>(y) * 640 + x) * 4;
             if (at + 2 < pixels.size() && pixels[at] + pixels[at + 1] + pixels[at + 2] > 60) ++lit;
@@ -311,21 +323,29 @@ TEST_F(AchievementsTest, TheBannerSlidesInHoldsAndSlidesOutOnScreen) {
     Achievements* a = start();
     scene->addChild(a, 2000);
     a->AddStars();
-    std::vector<std::pair<float, int>> shots = {{0.25f, 0}, {0.4f, 0}, {2.0f, 0}, {4.5f, 0}};
+    struct Shot {
+        float at;
+        int topBar = 0;
+        int below = 0;
+    };
+    std::vector<Shot> shots = {{0.1f}, {0.3f}, {2.0f}, {4.5f}};
     const auto frames = static_cast<unsigned long>(4.5f / kFrame + 0.5f);
     runner.run(frames, [&](unsigned long done) {
         a->Update(kFrame);
-        for (auto& shot : shots) {
-            if (done == static_cast<unsigned long>(shot.first / kFrame + 0.5f))
-                shot.second = bannerPixels(runner.getRenderer());
+        for (Shot& shot : shots) {
+            if (done != static_cast<unsigned long>(shot.at / kFrame + 0.5f)) continue;
+            // The top 50 units (score, clock, pause button) and the 60 below them.
+            shot.topBar = litPixels(runner.getRenderer(), 0, 100);
+            shot.below = litPixels(runner.getRenderer(), 100, 220);
         }
     });
-    // Still above the top edge at 0.25 s, coming in at 0.4 s, resting at 2 s, gone at 4.5 s.
-    EXPECT_EQ(shots[0].second, 0);
-    EXPECT_GT(shots[1].second, 2000);
-    EXPECT_GT(shots[2].second, 30000);
-    EXPECT_GT(shots[2].second, shots[1].second);
-    EXPECT_EQ(shots[3].second, 0);
+    // Still above the top edge at 0.1 s, passing the top bar at 0.3 s, resting
+    // below it at 2 s with the bar left clear, gone at 4.5 s.
+    EXPECT_EQ(shots[0].topBar + shots[0].below, 0);
+    EXPECT_GT(shots[1].topBar, 2000);
+    EXPECT_EQ(shots[2].topBar, 0);
+    EXPECT_GT(shots[2].below, 20000);
+    EXPECT_EQ(shots[3].topBar + shots[3].below, 0);
     scene->removeChild(a, false);
 }
 

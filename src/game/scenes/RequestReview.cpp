@@ -19,6 +19,8 @@ constexpr unsigned kRequestText = 10009;
 constexpr int kLayerPriority = 1500;
 constexpr int kMenuPriority = 2000;
 constexpr unsigned char kVeilOpacity = 204;
+// The question's lines keep 10 units off each edge of the screen.
+constexpr float kLabelWidth = 300.0f;
 constexpr int kFileSize = 16384;
 // The value "reviewdone" holds; only its presence is read back.
 constexpr int kAcceptedValue = 4;
@@ -71,7 +73,7 @@ void RequestReview::initialize(frw::core::scene* owner) {
     _background->setOpacity(kVeilOpacity);
     _background->push(_layer);
 
-    _label = frw::res::font::create("fonts/gamegui.fnt", frw::res::kFontAlignCenter, 320.0f);
+    _label = frw::res::font::create("fonts/gamegui.fnt", frw::res::kFontAlignCenter, kLabelWidth);
     if (_label) {
         _label->_priority = static_cast<int>(frw::res::overlaybase::kPriorityHigh);
         _label->push(_layer);

@@ -450,7 +450,7 @@ void SceneGame::finalize() {
         _resultMenu->release();
         _resultMenu = nullptr;
     }
-    Achievements::leaveScene();
+    Achievements::leaveScene(this);
     destroy(_balls);
     destroy(_changeLevel);
     destroy(_bonusEffect);

@@ -521,7 +521,7 @@ void SceneMenu::finalize() {
     frw::snd::manager::getInstance()->stop(kSoundMenuMusic);
     for (frw::callback::manager* kind : socialKinds()) *kind -= this;
     if (frw::message::manager* bus = frw::message::manager::getInstance()) bus->unRegisterListener(this);
-    Achievements::leaveScene();
+    Achievements::leaveScene(this);
     closeReview();
 
     for (button* b : {_buttonExitYes, _buttonExitNo}) _exitMenu->pop(b);

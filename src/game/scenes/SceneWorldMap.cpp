@@ -243,7 +243,7 @@ void SceneWorldMap::update(float dt) {
 }
 
 void SceneWorldMap::finalize() {
-    Achievements::leaveScene();
+    Achievements::leaveScene(this);
     frw::core::director* director = frw::core::director::getInstance();
     if (!director || director->_sceneName != "SelectLevels") frw::snd::manager::getInstance()->stop(kSoundMapMusic);
     MyDirector::getGameData()->clearFlagsUnlock();

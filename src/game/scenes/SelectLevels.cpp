@@ -97,7 +97,7 @@ void SelectLevels::update(float dt) {
 }
 
 void SelectLevels::finalize() {
-    Achievements::leaveScene();
+    Achievements::leaveScene(this);
     frw::core::director* director = frw::core::director::getInstance();
     if (!director || director->_sceneName != "SceneWorldMap") frw::snd::manager::getInstance()->stop(kSoundMapMusic);
     if (frw::message::manager* bus = frw::message::manager::getInstance())

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr float kLabelWidth = 315.0f;
+// Inside the bubble's rounded border, 8 units each side of the 320-unit picture.
+constexpr float kLabelWidth = 300.0f;
 // Two key values over 1 s: a 0.5 s fade.
 constexpr float kTextFadeDuration = 1.0f;
 // Two key values over 0.5 s: a 0.25 s fade.

@@ -57,7 +57,7 @@ public:
 
     // The bubble picture "baloon/Baloon.png"; owned.
     frw::res::sprite* _baloon;
-    // The text, centred, lines wrapped at 315 units; owned (null when the font is missing).
+    // The text, centred, lines wrapped at 300 units (inside the border); owned (null when the font is missing).
     frw::res::font* _label;
     // The text shown, as the table gave it.
     std::string _text;

@@ -1,20 +1,16 @@
 #include "game/scenes/SceneFixture.h"
 
 #include "frw/res/gui/menuext.h"
+#include "game/scenes/AimingPlayer.h"
 #include "game/scenes/GameGui.h"
 #include "game/scenes/SceneGame.h"
-#include "game/world/CollisionBody.h"
-#include "game/world/NodeBoard.h"
-#include "game/world/cTumboBall.h"
-#include "game/world/cTumboBallsManager.h"
 #include "game/world/cTumboPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
+using scenetest::AimingPlayer;
 using scenetest::kFramesPerSecond;
 
 frw::core::scene* bareScene() { return new frw::core::scene("stand-in"); }
@@ -28,44 +24,14 @@ const frw::core::SceneDefinition kRegistry[] = {
     {nullptr, nullptr},
 };
 
-// A simple player: each ball in hand goes straight at the board ball of its
-// colour nearest the centre (any board ball when none matches), at the speed
-// of a firm flick.
+// The simple aiming player of the test support, flicking through touches.
 class LevelBotTest : public scenetest::SceneFixture {
 protected:
-    // Points per physics step, as a flick at 60 frames a second gives them.
-    static constexpr float kFlick = 1.2f;
-
-    static cTumboBall* targetFor(SceneGame* scene, cTumboBall* ball) {
-        cTumboBall* target = nullptr;
-        float nearest = 0.0f;
-        for (cTumboBall* other : scene->_balls->getBalls()) {
-            if (other == ball || !other->getNodeBoard()) continue;
-            const bool match = other->getBallType() == ball->getBallType();
-            const float d = distanceFromCentre(other->getNodeBoard()->_position) - (match ? 1000.0f : 0.0f);
-            if (!target || d < nearest) {
-                target = other;
-                nearest = d;
-            }
-        }
-        return target;
-    }
-    static float distanceFromCentre(const engine::Point& p) { return std::hypot(p.x - 160.0f, p.y - 240.0f); }
-
     // Flicks the ball in hand once it rests in the centre; the shots made.
-    static int aim(SceneGame* scene) {
-        cTumboBall* ball = scene->_currentBall;
-        if (!ball || !ball->isPlay() || !ball->getCollisionObject()) return 0;
-        float vx = 0.0f;
-        float vy = 0.0f;
-        ball->getCollisionObject()->getLinearVelocity(vx, vy);
-        if (vx != 0.0f || vy != 0.0f) return 0;
-        cTumboBall* target = targetFor(scene, ball);
-        if (!target) return 0;
-        const engine::Point to = target->getNodeBoard()->_position;
-        const engine::Point d(to.x - 160.0f, to.y - 240.0f);
-        const float length = std::hypot(d.x, d.y);
-        ball->getCollisionObject()->setLinearVelocity(engine::Point(d.x / length * kFlick, d.y / length * kFlick));
+    int aim(SceneGame* scene) {
+        const std::optional<AimingPlayer::Flick> next = AimingPlayer::nextFlick(scene);
+        if (!next) return 0;
+        flick(next->down, next->up);
         return 1;
     }
 };

@@ -64,6 +64,7 @@ class SceneMenuTest : public scenetest::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        switchAsTheGame();
         bridge()->removeAllHandlers();
         for (const char* method :
              {"SocialSystem_Connect", "SocialSystem_ShowDashboard", "SocialSystem_AchievementsShow",
@@ -148,6 +149,8 @@ TEST_F(SceneMenuTest, FirstPlayShowsTheIntroLaterPlaysGoToTheMapWithTheIntroOffe
     EXPECT_EQ(menu()->_optionsGroup.back(), menu()->_introButton);
     press(kPlay);
     EXPECT_EQ(nextScene(), "SceneWorldMap");
+    settle();
+    EXPECT_EQ(director()->_sceneName, "SceneWorldMap");
 
     visitMenu();
     press(kOptions);

@@ -36,6 +36,7 @@ class SelectLevelsTest : public scenetest::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        switchAsTheGame();
         StandIn::levelOnEntry = -1;
     }
     // The selection of `area`, with the given ratings for its first levels.

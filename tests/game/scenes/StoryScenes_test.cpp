@@ -42,6 +42,7 @@ class StoryScenesTest : public scenetest::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        switchAsTheGame();
         start(kRegistry);
     }
     TextBaloon* balloon() { return current<StoryScene>()->_balloon; }
@@ -77,9 +78,11 @@ TEST_F(StoryScenesTest, IntroTouchesBeforeTheFirstTextOnlyTap) {
         frame();
         ++frames;
     }
-    // 2 s of pause and 0.5 s of bubble, each noticed a frame late at most.
-    EXPECT_GE(frames, 150);
-    EXPECT_LE(frames, 153);
+    // 2 s of pause and 0.5 s of bubble from the scene's start (the fade in
+    // included), each noticed a frame late at most.
+    EXPECT_GE(sceneFrames(), 150);
+    EXPECT_LE(sceneFrames(), 153);
+    EXPECT_GT(frames, 0);
     ASSERT_EQ(intro->_state, SceneIntro::kStateFirstText);
     EXPECT_EQ(intro->_balloon->_text, text(1000));
     EXPECT_EQ(intro->_balloon->_phase, TextBaloon::kPhaseTextAppearing);
@@ -190,7 +193,8 @@ TEST_F(StoryScenesTest, EachStorySceneLeadsToItsNextScene) {
 }
 
 TEST_F(StoryScenesTest, TutorialTurnsOnePageAtATimeAndLeavesAfterTheThird) {
-    enter("SceneTutorial");
+    // At once: the fade would cover the bubble's appearance, when touches are not taken.
+    enter("SceneTutorial", {director::kTransitionNone, 0.0f});
     SceneTutorials* tutorial = current<SceneTutorials>();
     ASSERT_NE(tutorial, nullptr);
     auto visiblePages = [&] {
@@ -243,7 +247,8 @@ TEST_F(StoryScenesTest, TutorialMusicStartsAgainAfterSevenSecondsOfSilence) {
 }
 
 TEST_F(StoryScenesTest, FirstEndingWaitsForItsTextThenCrossFadesToTheSecond) {
-    enter("SceneEnd1");
+    // At once: behind the fade the text would be whole before a touch is taken.
+    enter("SceneEnd1", {director::kTransitionNone, 0.0f});
     SceneEnd1* end = current<SceneEnd1>();
     EXPECT_TRUE(sound()->isPlay(kSoundEndMusic));
     // Touches before the text is fully shown only play the tap sound: the text cannot be hurried.

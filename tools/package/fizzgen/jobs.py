@@ -70,7 +70,7 @@ def run(job, device=None):
                 "common/settings.xml": settings.settings_xml(), "fonts/DejaVu-LICENSE.txt": licence}
     if kind == "music":
         samples, _ = music.piece(arg)
-        return {"Sounds/Music/%s.ogg" % arg: synth.to_ogg(samples, serial(arg), 1)}
+        return {"Sounds/Music/%s.ogg" % arg: synth.to_ogg_with_headroom(samples, serial(arg), 1)}
     if kind == "sfx":
         path = "Sounds/Fx/%s/%s.ogg" % (sfx.EFFECTS[arg], arg)
         return {path: synth.to_ogg(sfx.effect(arg), serial(arg), 2)}

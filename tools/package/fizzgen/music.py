@@ -1,7 +1,8 @@
 """The nine music pieces: a small sequencer, phrase-built melodies and fixed arrangements.
 
 Looping pieces are whole bars long and wrap their note tails round, so they loop
-without a click; the others end with a cadence and fade.
+without a click, and a held chord crosses the loop point, so that the last beat
+never thins out into a gap; the others end with a cadence and fade.
 """
 
 import random
@@ -197,6 +198,14 @@ def aaba(song, seed, key, scale, prog_a, prog_b, rhythm, inst, style, drums, vel
     return bar
 
 
+def bridge(song, key, scale, vel=0.45):
+    """A tonic chord held from the last beat over the loop point into the first bar."""
+    start = song.bars * song.beats - 1
+    for t in chord_tones(0):
+        song.note(start, 2, degree(key, scale, t) - 12, "pad", vel)
+    song.note(start, 2, degree(key, scale, 0) - 24, "bass", vel)
+
+
 def piece(name):
     """Returns (samples, loop) for one of the nine pieces."""
     if name == "Intro":
@@ -208,28 +217,32 @@ def piece(name):
         comp(s, 0, prog, 65, MAJOR, "pad", 0.5)
         for i in range(0, 12, 2):
             s.note(i * 4, 7.5, 65 - 24, "pad", 0.3)
-        return sy.finish(s.buf, fade_in=0.3, fade_out=2.0), False
+        return sy.finish(s.buf, peak=0.8, fade_in=0.3, fade_out=2.0), False
     if name == "Menu":
         s = Song(112, 16, tail=1.5)
         aaba(s, 11, 67, MAJOR, [0, 3, 4, 0], [5, 3, 1, 4], "skip", "lead", "bounce", "pop")
         s.note(64, 3, 67 - 12, "bell", 0.6)
-        return sy.finish(s.buf, fade_in=0.01, fade_out=1.2), False
+        return sy.finish(s.buf, peak=0.8, fade_in=0.01, fade_out=1.2), False
     if name == "Mappa":
         s = Song(100, 16, loop=True)
         aaba(s, 23, 62, MAJOR, [0, 4, 5, 3], [3, 0, 1, 4], "busy", "marimba", "arp", "light", 0.7, 1)
-        return sy.finish(s.buf), True
+        bridge(s, 62, MAJOR)
+        return sy.finish(s.buf, peak=0.8), True
     if name == "Game1":
         s = Song(122, 16, loop=True)
         aaba(s, 31, 64, MAJOR, [0, 5, 3, 4], [3, 4, 2, 5], "busy", "square", "drive", "pop", 0.7, 1)
-        return sy.finish(s.buf), True
+        bridge(s, 64, MAJOR)
+        return sy.finish(s.buf, peak=0.8), True
     if name == "Game2":
         s = Song(116, 16, loop=True)
         aaba(s, 41, 69, MAJOR, [0, 3, 0, 4], [5, 1, 3, 4], "skip", "lead", "bounce", "shuffle", 0.8)
-        return sy.finish(s.buf), True
+        bridge(s, 69, MAJOR)
+        return sy.finish(s.buf, peak=0.8), True
     if name == "Game3":
         s = Song(134, 16, loop=True)
         aaba(s, 53, 62, MINOR, [0, 5, 2, 6], [3, 0, 4, 4], "busy", "square", "drive", "four", 0.7, 1)
-        return sy.finish(s.buf), True
+        bridge(s, 62, MINOR)
+        return sy.finish(s.buf, peak=0.8), True
     if name == "Result":
         s = Song(120, 3, tail=2.0)
         for k, d in enumerate((0, 2, 4, 7)):
@@ -241,11 +254,12 @@ def piece(name):
         comp(s, 0, [0, 4, 0], 60, MAJOR, "pad", 0.5)
         beat(s, 0, 1, "pop")
         s.drum(8, "kick", 0.9)
-        return sy.finish(s.buf, fade_in=0.01, fade_out=1.5), False
+        return sy.finish(s.buf, peak=0.8, fade_in=0.01, fade_out=1.5), False
     if name == "End":
         s = Song(138, 16, beats=3, loop=True)
         aaba(s, 61, 65, MAJOR, [0, 4, 4, 0], [3, 0, 4, 0], "waltz", "lead", "waltz", "waltz", 0.8)
-        return sy.finish(s.buf), True
+        bridge(s, 65, MAJOR)
+        return sy.finish(s.buf, peak=0.8), True
     if name == "GameOver":
         s = Song(76, 3, tail=2.5)
         for k, m in enumerate((67, 66, 65, 64)):
@@ -255,7 +269,7 @@ def piece(name):
             s.note(3, 5, m, "pad", 0.5)
         s.note(0, 3, 43, "bass", 0.5)
         s.note(3, 4, 36, "bass", 0.6)
-        return sy.finish(s.buf, fade_in=0.01, fade_out=2.0), False
+        return sy.finish(s.buf, peak=0.8, fade_in=0.01, fade_out=2.0), False
     raise KeyError(name)
 
 

@@ -242,3 +242,31 @@ def to_ogg(samples, serial, quality=1):
             return f.read()
 
 
+def decoded_peak(ogg):
+    """The largest sample magnitude of an Ogg Vorbis stream as a decoder gives it back (oggdec)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        ogg_path = os.path.join(tmp, "in.ogg")
+        raw_path = os.path.join(tmp, "out.raw")
+        with open(ogg_path, "wb") as f:
+            f.write(ogg)
+        subprocess.run(["oggdec", "-Q", "-R", "-b", "16", "-e", "0", "-s", "1", "-o", raw_path, ogg_path],
+                       check=True)
+        pcm = array("h")
+        with open(raw_path, "rb") as f:
+            pcm.frombytes(f.read())
+        return max((abs(v) for v in pcm), default=0)
+
+
+def to_ogg_with_headroom(samples, serial, quality=1, ceiling_db=-1.0):
+    """to_ogg, the samples turned down until the decoded stream peaks at most ceiling_db dBFS:
+    the codec's ripple lifts peaks above the samples it was given."""
+    ceiling = 32767 * 10 ** (ceiling_db / 20.0)
+    gain = 1.0
+    for _ in range(6):
+        scaled = samples if gain == 1.0 else array("h", (int(round(v * gain)) for v in samples))
+        ogg = to_ogg(scaled, serial, quality)
+        peak = decoded_peak(ogg)
+        if peak <= ceiling:
+            return ogg
+        gain *= 0.98 * ceiling / peak
+    raise RuntimeError("no headroom after six tries")

@@ -149,7 +149,7 @@ TEXTS = {
         "Las bolas con dibujo son bonus: la calavera hace estallar a sus vecinas, la gota llena de agua el "
         "agujero, el corazón da tiempo... ¡Date prisa: cuanto antes vacíes la caja, más estrellas!",
         "As bolas com desenho são bónus: a caveira rebenta as vizinhas, a gota enche o buraco de água, o "
-        "coração dá tempo... Sê rápido: quanto mais cedo esvaziares a caixa, mais estrelas ganhas!",
+        "coração dá tempo... Sê rápido: quanto antes esvaziares a caixa, mais estrelas!",
     ),
     5000: (
         "Zivaz and Rurir dance until dawn, and Radede gives balloon rides to the whole village, mice included!",

@@ -246,17 +246,19 @@ def total_plaque(dev):
 
 
 def banner(dev):
-    """The achievement banner: icon socket on the left, a ribbon for the title."""
-    w, h = dev.px(204), dev.px(50)
-    img, (x0, y0, x1, y1) = candy(w, h, (255, 214, 90), "rrect", radius=dev.s * 18)
+    """The achievement banner: a ribbon for the title and, on the left, a round window
+    ringed in ink through which the icon (drawn under the banner) shows."""
+    w, h = dev.px(204), dev.px(40)
+    img, (x0, y0, x1, y1) = candy(w, h, (255, 214, 90), "rrect", radius=dev.s * 15)
     s = dev.s
-    well = cv.Mask(w, h).rrect((x0 + 58 * s, y0 + 6 * s, x1 - 8 * s, y1 - 6 * s), 12 * s).done()
+    cy = (y0 + y1) / 2.0
+    well = cv.Mask(w, h).rrect((x0 + 52 * s, y0 + 5 * s, x1 - 8 * s, y1 - 5 * s), 10 * s).done()
     cv.paint(img, well, (255, 252, 236), 0.9)
-    sock = cv.Mask(w, h).circle(x0 + 36 * s, (y0 + y1) / 2.0, 19 * s).done()
-    cv.paint(img, sock.filter(ImageFilter.MaxFilter(5)), INK)
-    cv.paint(img, sock, cv.radial(w, h, x0 + 34 * s, (y0 + y1) / 2.0 - 4 * s, 22 * s,
-                                  ((0, (150, 100, 210)), (1, (70, 34, 110)))))
-    return img, (x0 + 36 * s, h / 2.0)
+    ring = cv.Mask(w, h).circle(x0 + 32 * s, cy, 17 * s).done()
+    cv.paint(img, ring, INK)
+    window = cv.Mask(w, h).circle(x0 + 32 * s, cy, 15 * s).done()
+    img.putalpha(ImageChops.subtract(img.getchannel("A"), window))
+    return img, (x0 + 32 * s, h / 2.0)
 
 
 ACHIEVEMENT_GLYPHS = ("shore", "crystal", "peak", "lantern", "lake", "castle", "three", "fifty", "burst", "crate")
@@ -264,10 +266,10 @@ ACHIEVEMENT_GLYPHS = ("shore", "crystal", "peak", "lantern", "lake", "castle", "
 
 def achievement_icon(dev, i):
     """Icon i of the achievements sprite: a medal with a picture of what was done."""
-    d = dev.px(36)
+    d = dev.px(32)
     img = Image.new("RGBA", (d, d), (0, 0, 0, 0))
     c = d / 2.0
-    s = dev.s
+    s = dev.s * 32 / 36.0
     colours = [(240, 170, 80), (130, 90, 220), (90, 160, 230), (230, 120, 50), (40, 70, 160), (150, 120, 240),
                (250, 190, 40), (250, 190, 40), (60, 190, 90), (190, 120, 60)]
     m = cv.Mask(d, d).circle(c, c, d * 0.46).done()
@@ -279,10 +281,12 @@ def achievement_icon(dev, i):
     kind = ACHIEVEMENT_GLYPHS[i]
     g = cv.Mask(d, d)
     if kind == "shore":
-        g.pieslice(c, c + 6 * s, 12 * s, 180, 360)
-        for a in (-60, -30, 0, 30, 60):
+        # A scallop shell: a fan of ribs on a little hinge.
+        g.pieslice(c, c + 5 * s, 13 * s, 200, 340)
+        g.rect((c - 4 * s, c + 5 * s, c + 4 * s, c + 9 * s))
+        for a in (-50, -25, 0, 25, 50):
             r = math.radians(a - 90)
-            g.line([(c, c + 6 * s), (c + 11 * s * math.cos(r), c + 6 * s + 11 * s * math.sin(r))], 1.2 * s, fill=0)
+            g.line([(c, c + 5 * s), (c + 13 * s * math.cos(r), c + 5 * s + 13 * s * math.sin(r))], 1.3 * s, fill=0)
     elif kind == "crystal":
         g.polygon([(c - 4 * s, c + 11 * s), (c - 9 * s, c - 2 * s), (c - 4 * s, c - 12 * s), (c + 1 * s, c - 2 * s),
                    (c + 1 * s, c + 11 * s)])
@@ -298,9 +302,15 @@ def achievement_icon(dev, i):
         g.ellipse((c - 12 * s, c + 1 * s, c + 12 * s, c + 11 * s))
         g.polygon(cv.star_points(c, c - 6 * s, 7 * s, 3 * s, 5))
     elif kind == "castle":
-        g.rect((c - 11 * s, c - 2 * s, c + 11 * s, c + 10 * s))
-        for x in (-11, -3, 5):
-            g.rect((c + x * s, c - 8 * s, c + (x + 6) * s, c - 2 * s))
+        # Two towers with pointed roofs round a keep with its gate.
+        g.rect((c - 6 * s, c - 2 * s, c + 6 * s, c + 11 * s))
+        for x in (-12, 6):
+            g.rect((c + x * s, c - 3 * s, c + (x + 6) * s, c + 11 * s))
+            g.polygon([(c + (x - 1) * s, c - 3 * s), (c + (x + 3) * s, c - 12 * s), (c + (x + 7) * s, c - 3 * s)])
+        for x in (-5, -1, 3):
+            g.rect((c + x * s, c - 6 * s, c + (x + 2) * s, c - 2 * s))
+        g.pieslice(c, c + 7 * s, 3 * s, 180, 360, fill=0)
+        g.rect((c - 3 * s, c + 7 * s, c + 3 * s, c + 11 * s), fill=0)
     elif kind == "three":
         g.text((c, c + s), "3", cv.SANS_BOLD, 22 * s)
     elif kind == "fifty":
@@ -316,6 +326,10 @@ def achievement_icon(dev, i):
         for y in (-3, 4):
             cv.paint(img, cv.Mask(d, d).line([(c - 10 * s, c + y * s), (c + 10 * s, c + y * s)], 1.4 * s).done(),
                      (170, 110, 60))
+        # Brimming with stars.
+        for k, x in enumerate((-7, 0, 7)):
+            st = star_pic(dev.px(11 if k == 1 else 9))
+            cv.center_on(img, st, c + x * s, c - (11 if k == 1 else 9) * s)
     if kind in ("three", "fifty"):
         st = star_pic(dev.px(13))
         cv.center_on(img, st, c + 10 * s, c - 10 * s)
