@@ -41,14 +41,13 @@ protected:
     }
 };
 
-// A relative folder whose files cannot be read back by name (the engine's
-// look-up passing only absolute paths through) skips a run instead of
-// failing at each step that reads a marker or the record.
+// Every marker and the record are read back by name from the data folder,
+// relative or not.
 constexpr const char* kNoReadBack = "the data folder does not read back what is written to it";
 
 TEST_P(WholeGameTest, AFreshPlayerGoesFromTheLogosThroughALevelWonToALevelLost) {
     launch();
-    if (!readsBack()) GTEST_SKIP() << kNoReadBack;
+    ASSERT_TRUE(readsBack()) << kNoReadBack;
     ASSERT_TRUE(arrive("SceneLoading"));
     ASSERT_TRUE(arrive("SceneMenu", 20));
     ASSERT_TRUE(play());
@@ -104,7 +103,7 @@ TEST_P(WholeGameTest, AFreshPlayerGoesFromTheLogosThroughALevelWonToALevelLost) 
 TEST_P(WholeGameTest, TheLastStarLeadsThroughBothEndingsBackToTheMenu) {
     prepareRecordWithOneStarMissing();
     launch();
-    if (!readsBack()) GTEST_SKIP() << kNoReadBack;
+    ASSERT_TRUE(readsBack()) << kNoReadBack;
     ASSERT_TRUE(arrive("SceneLoading"));
     ASSERT_TRUE(arrive("SceneMenu", 20));
     ASSERT_TRUE(play());
