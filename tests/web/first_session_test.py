@@ -8,7 +8,9 @@ frame by frame (the page's ?manual-frames mode), and checks that
 - the last frame looks like the native headless runner's last frame of the same
   script (the same scene, pixels within a small tolerance),
 - the files the game wrote are those the native run wrote, byte for byte,
-- they are still there after the page is reloaded (IndexedDB),
+- they are still there after the page is reloaded (IndexedDB), and the
+  reloaded game plays on from them as the native runner does from its folder
+  (a returning player's "play" goes straight to the map),
 - no frame runs while the page is hidden.
 
 The frame times of the browser session (median and 99th percentile) are written
@@ -44,6 +46,9 @@ BLOCK = 4
 BLOCK_TOLERANCE = 48
 BLOCK_LIMIT = 128
 MOST_DIFFERENT_SHARE = 0.005
+# A returning player: "play" in the menu, then the scene it leads to, settled.
+RETURNING_TOUCHES = [(600, "down", 160.0, 332.0), (601, "up", 160.0, 332.0)]
+RETURNING_LAST_FRAME = 1000
 # Frames the reloaded page runs on the browser's own clock before its intervals are read.
 FREE_FRAMES = 300
 PHASES = {"down": "touchStart", "move": "touchMove", "up": "touchEnd", "cancel": "touchCancel"}
@@ -79,11 +84,12 @@ def to_window(x, y):
     return x * scale_x, y * scale_y + offset_y
 
 
-def run_native(player, script, work, out):
-    """The native headless run in `work`: its last frame (kept in `out`) and the files it wrote."""
-    frame = os.path.join(out, "native.png")
+def run_native(player, script, work, frame, frames=None):
+    """The native headless run in `work` on its data folder there: its last frame (saved as `frame`)
+    and the files it wrote."""
+    count = [] if frames is None else ["--frames", str(frames)]
     subprocess.run([player, "--headless", "--size", "%dx%d" % (WIDTH, HEIGHT), "--data", "native-data",
-                    "--script", script, "--screenshot", frame], cwd=work, check=True,
+                    "--script", script, "--screenshot", frame] + count, cwd=work, check=True,
                    stdout=subprocess.DEVNULL)
     return frame, read_folder(os.path.join(work, "native-data"))
 
@@ -179,6 +185,12 @@ def check_hidden_page_stops(browser):
     return [] if still == hidden_at else ["%d frames ran while the page was hidden" % (still - hidden_at)]
 
 
+def write_script(path, touches):
+    with open(path, "w") as script:
+        for frame, phase, x, y in touches:
+            script.write("%d %s %g %g\n" % (frame, phase, x, y))
+
+
 def compare_frames(browser_png, native_png, difference_png):
     """The share of blocks that differ past the tolerance, and the largest difference."""
     ours = Image.open(browser_png).convert("RGB")
@@ -195,6 +207,26 @@ def compare_frames(browser_png, native_png, difference_png):
     return sum(histogram[BLOCK_TOLERANCE + 1:]) / float(blocks[0] * blocks[1]), largest
 
 
+def check_files(what, files, expected_what, expected):
+    """Compares two folders' files byte for byte; the failures, if any."""
+    if files == expected:
+        return []
+    differing = sorted(name for name in set(files) | set(expected) if files.get(name) != expected.get(name))
+    return ["%s %s, %s %s: %s differ" % (what, {k: len(v) for k, v in files.items()}, expected_what,
+                                        {k: len(v) for k, v in expected.items()}, ", ".join(differing))]
+
+
+def check_frame(what, browser_png, native_png, out):
+    """Compares a browser frame with the native one; the failures, if any."""
+    name = os.path.splitext(os.path.basename(browser_png))[0].replace("browser", "difference")
+    share, largest = compare_frames(browser_png, native_png, os.path.join(out, name + ".png"))
+    print("%s: %.2f%% of the blocks differ from the native frame, by %d at most" % (what, 100 * share, largest))
+    if share > MOST_DIFFERENT_SHARE or largest > BLOCK_LIMIT:
+        return ["%s differs from the native one in %.2f%% of its blocks, by %d at most (see %s)"
+                % (what, 100 * share, largest, out)]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--web-dir", required=True, help="the browser build (index.html and its files)")
@@ -206,8 +238,15 @@ def main():
     touches, last_frame = read_script(args.script)
 
     work = tempfile.mkdtemp(prefix="fizzle-web-test-")
-    native_png, native_files = run_native(os.path.abspath(args.player), os.path.abspath(args.script), work,
-                                          os.path.abspath(args.out))
+    player = os.path.abspath(args.player)
+    out = os.path.abspath(args.out)
+    native_png, native_files = run_native(player, os.path.abspath(args.script), work,
+                                          os.path.join(out, "native.png"))
+    # The native runner plays on from the folder the first session left.
+    returning_script = os.path.join(work, "returning.txt")
+    write_script(returning_script, RETURNING_TOUCHES)
+    native_returning_png, native_returning_files = run_native(player, returning_script, work, os.path.join(out, "native-returning.png"),
+                                         RETURNING_LAST_FRAME + 1)
     server = serve(args.web_dir)
     url = "http://127.0.0.1:%d/index.html?manual-frames" % server.server_address[1]
     failures = []
@@ -222,27 +261,26 @@ def main():
             play(browser, touches, last_frame)
             browser_png = os.path.join(args.out, "browser.png")
             browser.screenshot(browser_png, WIDTH, HEIGHT)
-            share, largest = compare_frames(browser_png, native_png, os.path.join(args.out, "difference.png"))
-            print("last frame: %.2f%% of the blocks differ from the native frame, by %d at most"
-                  % (100 * share, largest))
-            if share > MOST_DIFFERENT_SHARE or largest > BLOCK_LIMIT:
-                failures.append("the last frame differs from the native one in %.2f%% of its blocks, by %d at "
-                                "most (see %s)" % (100 * share, largest, args.out))
+            failures += check_frame("the last frame", browser_png, native_png, args.out)
 
             frames = int(browser.evaluate("Module._fizzle_web_frame_count()"))
             run_and_draw = [browser.evaluate("Module._fizzle_web_frame_stats(%d)" % p) for p in (50, 99)]
 
             browser.wait_for("Module.fizzleDataSaved()", timeout=30, what="the files to reach IndexedDB")
             written = page_files(browser)
-            if written != native_files:
-                failures.append("the page wrote %s, the native run %s" % (
-                    {k: len(v) for k, v in written.items()}, {k: len(v) for k, v in native_files.items()}))
+            failures += check_files("the page wrote", written, "the native run", native_files)
+            # Reloaded, the game finds its files and plays on from them.
+            open_game(browser, url)
+            failures += check_files("after the reload the page holds", page_files(browser), "it wrote", written)
+            play(browser, RETURNING_TOUCHES, RETURNING_LAST_FRAME)
+            returning_png = os.path.join(args.out, "browser-returning.png")
+            browser.screenshot(returning_png, WIDTH, HEIGHT)
+            failures += check_frame("the returning player's frame", returning_png, native_returning_png, args.out)
+            browser.wait_for("Module.fizzleDataSaved()", timeout=30, what="the files to reach IndexedDB")
+            failures += check_files("playing on, the page wrote", page_files(browser), "the native run",
+                                    native_returning_files)
             # Reloaded as a player opens it: the game runs by itself on the browser's frames.
             open_game(browser, url.replace("?manual-frames", ""))
-            kept = page_files(browser)
-            if kept != written:
-                failures.append("after the reload the page holds %s instead of %s" % (
-                    {k: len(v) for k, v in kept.items()}, {k: len(v) for k, v in written.items()}))
             browser.wait_for("Module._fizzle_web_frame_count() >= %d" % FREE_FRAMES, timeout=120,
                              what="%d frames on the browser's clock" % FREE_FRAMES)
             intervals = [browser.evaluate("Module._fizzle_web_frame_intervals(%d)" % p) for p in (50, 99)]

@@ -10,11 +10,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/StaticMethodBridge.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/texture/TextureCache.h"
 #include "frw/snd/manager.h"
 #include "host/desktop/Startup.h"
 #include "host/jni/DesktopShell.h"
+#include "host/web/PageCanvasBackend.h"
 #include "host/web/WebPage.h"
 
 namespace host {
@@ -67,7 +67,7 @@ bool WebSession::start(std::string& reason) {
         reason = SDL_GetError();
         return false;
     }
-    _backend = engine::SdlRenderBackend::createForWindow(_window);
+    _backend = PageCanvasBackend::create(_window);
     if (!_backend) {
         reason = SDL_GetError();
         return false;
@@ -88,7 +88,7 @@ bool WebSession::start(std::string& reason) {
     // first asked for; asked for now, before the game's exists, it cannot take the
     // game's place, and the page's visibility reaches the game's pause.
     engine::Application::getInstance();
-    if (!launchApplication()) {
+    if (!launchApplication(_options)) {
         reason = "the application did not launch";
         return false;
     }

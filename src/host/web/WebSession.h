@@ -12,12 +12,12 @@ struct SDL_Window;
 
 namespace engine {
 class Renderer;
-class SdlRenderBackend;
 }  // namespace engine
 
 namespace host {
 
 class DesktopShell;
+class PageCanvasBackend;
 
 // The game in the page's canvas: an SDL window on the canvas at the options'
 // size in device pixels, the engine's renderer on it, the shared frame loop,
@@ -60,7 +60,7 @@ private:
     bool _manualFrames;
     bool _visible = true;
     SDL_Window* _window = nullptr;
-    std::unique_ptr<engine::SdlRenderBackend> _backend;
+    std::unique_ptr<PageCanvasBackend> _backend;
     std::unique_ptr<engine::Renderer> _renderer;
     std::unique_ptr<DesktopShell> _shell;
     FrameLoop _loop;
