@@ -27,10 +27,24 @@ bool readSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool readSeconds(const std::string& text, double& seconds) {
+bool readNonNegative(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
-    auto result = std::from_chars(text.data(), end, seconds);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(seconds) && seconds > 0.0;
+    auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value) && value >= 0.0;
+}
+
+bool readSeconds(const std::string& text, double& seconds) { return readNonNegative(text, seconds) && seconds > 0.0; }
+
+// "A.L": area and level counted from 1, kept counted from 0.
+bool readLevel(const std::string& text, int& area, int& level) {
+    const auto dot = text.find('.');
+    long a = 0;
+    long l = 0;
+    if (dot == std::string::npos || !readInt(text.substr(0, dot), a) || !readInt(text.substr(dot + 1), l)) return false;
+    if (a < 1 || l < 1 || a > 1000 || l > 1000) return false;
+    area = static_cast<int>(a - 1);
+    level = static_cast<int>(l - 1);
+    return true;
 }
 
 bool readLanguage(const std::string& text) {
@@ -55,6 +69,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.verbose = true;
             continue;
         }
+        if (name == "--autoplay") {
+            options.autoplay = true;
+            continue;
+        }
         if (name == "--refuse-social") {
             options.refuseSocial = true;
             continue;
@@ -69,7 +87,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             continue;
         }
         static const char* const valued[] = {"--size",   "--lang",   "--data",       "--package",   "--frames",
-                                             "--script", "--record", "--screenshot", "--frame-time"};
+                                             "--script", "--record", "--screenshot", "--frame-time",
+                                             "--level",  "--noise",  "--think",      "--seed"};
         bool known = false;
         for (const char* option : valued) known = known || name == option;
         if (!known) {
@@ -99,6 +118,16 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.scriptPath = value;
         } else if (name == "--record") {
             options.recordPath = value;
+        } else if (name == "--level") {
+            good = readLevel(value, options.startArea, options.startLevel);
+        } else if (name == "--noise") {
+            good = readNonNegative(value, options.noise);
+        } else if (name == "--think") {
+            good = readNonNegative(value, options.think);
+        } else if (name == "--seed") {
+            long seed = 0;
+            good = readInt(value, seed) && seed >= 0 && seed <= 0xFFFFFFFFL;
+            options.seed = static_cast<unsigned long>(seed);
         } else {
             options.screenshotPath = value;
         }
@@ -127,6 +156,11 @@ std::string optionsUsage(const std::string& programName) {
            "  --verbose          print what the game asks of the social service, web pages and mail\n"
            "  --refuse-social    the social service stand-in refuses logins, scores and achievements\n"
            "  --device-name M/P  the device's manufacturer and model (default: the machine's DMI names)\n"
+           "  --autoplay         the automatic player plays the level headless and prints the result\n"
+           "  --level A.L        go straight to level L of area A (default 1.1 with --autoplay)\n"
+           "  --noise DEG        the player's aim spread in degrees (default 1)\n"
+           "  --think S          the player's mean seconds of aiming a shot (default 3, human pace)\n"
+           "  --seed N           the player's random seed (default 1)\n"
            "  --help             this text\n";
 }
 

@@ -22,6 +22,14 @@ struct Options {
     bool refuseSocial = false;  // the social service stand-in refuses logins, scores and achievements
     std::optional<std::string> deviceName;  // "MAKER/MODEL"; unset = the machine's DMI names
     bool help = false;
+    // The automatic player plays the level (headless), with its skill and seed.
+    bool autoplay = false;
+    double noise = 1.0;  // aim spread, degrees
+    double think = 3.0;  // mean seconds of aiming a shot
+    unsigned long seed = 1;
+    // --level A.L: the level to go to at once, counted from 0; -1 = none given.
+    int startArea = -1;
+    int startLevel = -1;
 };
 
 // Reads argv into options. Returns false with a message for people when an
