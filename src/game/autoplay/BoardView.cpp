@@ -100,6 +100,8 @@ BoardView readBoard(SceneGame& scene) {
     }
     cTumboBall* hand = scene._currentBall;
     for (cTumboBall* ball : balls->getBalls()) {
+        // A ball taken away by a bonus stays behind unseen: it counts for nothing.
+        if (!ball->isVisible()) continue;
         if (moving(ball) || (ball->isPlay() && (ball != hand || !still(ball)))) settled = false;
     }
     view.settled = settled;

@@ -171,8 +171,14 @@ Shot chooseShot(const BoardView& board, float noiseDegrees) {
     float best = -1e30f;
     for (int i : weighed) {
         const Landing& landing = outcomes[i].landing;
-        float value = robust[i];
-        if (!landing.cleared && !landing.lost) value += kNextWeight * nextValue(board, landing);
+        // After a win or a loss nothing comes next; valued the same, so that waiting never beats winning.
+        float next = kLoss;
+        if (landing.cleared) {
+            next = kWin;
+        } else if (!landing.lost) {
+            next = nextValue(board, landing);
+        }
+        const float value = robust[i] + kNextWeight * next;
         if (value > best) {
             best = value;
             shot.angle = angleOf(i);
