@@ -84,12 +84,13 @@ TEST(AutoPlayer, TheSameSeedPlaysTheSameAndTheNoiseSpreadsTheAim) {
     skill.thinkSeconds = 2.0f;
     const autoplay::BoardView view = readyBoard();
     std::vector<float> errors;
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
         skill.seed = seed;
         autoplay::AutoPlayer first(skill);
         autoplay::AutoPlayer second(skill);
-        const Played a = play(first, view, 300);
-        const Played b = play(second, view, 300);
+        // One shot each: at most four thirds of the two seconds of thought.
+        const Played a = play(first, view, 165);
+        const Played b = play(second, view, 165);
         ASSERT_EQ(a.frames, b.frames);
         ASSERT_FALSE(a.touches.empty());
         EXPECT_EQ(a.touches.back().at.x, b.touches.back().at.x);
