@@ -162,12 +162,15 @@ Shot chooseShot(const BoardView& board, float noiseDegrees) {
     for (int i : order) {
         if (static_cast<int>(weighed.size()) >= kWeighed) break;
         const Trace& trace = outcomes[i].trace;
+        // A ball that touches nothing may bounce for the rest of the level: only a last resort.
+        if (trace.hitSlot < 0 && trace.pierced.empty()) continue;
         // Piercing shots rest nowhere: told apart by the first ball they take.
         const int slot = trace.restSlot >= 0 ? trace.restSlot : 1000 + (trace.pierced.empty() ? 0 : trace.pierced.front());
         if (std::find(seenSlots.begin(), seenSlots.end(), slot) != seenSlots.end()) continue;
         seenSlots.push_back(slot);
         weighed.push_back(i);
     }
+    if (weighed.empty()) weighed.push_back(order.front());
     float best = -1e30f;
     for (int i : weighed) {
         const Landing& landing = outcomes[i].landing;
