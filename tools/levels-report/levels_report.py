@@ -4,6 +4,7 @@ parallel, written as levels/REPORT.md, levels/report.png and levels/report.tsv (
 
     levels_report.py --fizzlecrate build/fizzlecrate [--levels 3.8,3.9] [--area 3] [--runs 5] [--jobs N]
     levels_report.py --check levels/REPORT.md      # the difficulty curve's rules over a report
+    levels_report.py --tune                        # set the clocks of levels/*.txt by the tuning rule
 
 A run of some levels replaces their attempts in report.tsv and rewrites the report from all of it."""
 
@@ -13,6 +14,7 @@ import os
 import sys
 
 import attempts as attemptlib
+import clocks
 import curve
 import markdown
 import plot
@@ -103,6 +105,17 @@ def check(path):
     return 1 if found else 0
 
 
+def tune(out):
+    table = attemptlib.read_table(os.path.join(out, "report.tsv"))
+    if not table:
+        raise SystemExit("levels-report: no attempts in %s to tune by (run the report first)" % out)
+    for name, (old, new) in sorted(clocks.retune(LEVELS_DIR, table.values()).items(),
+                                   key=lambda item: attemptlib.level_key(item[0])):
+        if old != new:
+            print("levels-report: %s clock %d s -> %d s" % (name, old, new))
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--fizzlecrate", default="build/fizzlecrate", help="the player executable")
@@ -113,9 +126,12 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="attempts played at once")
     parser.add_argument("--out", default=LEVELS_DIR, help="where REPORT.md, report.png and report.tsv go")
     parser.add_argument("--check", metavar="REPORT", help="check the curve rules over a report and exit")
+    parser.add_argument("--tune", action="store_true", help="set the levels' clocks from report.tsv and exit")
     args = parser.parse_args()
     if args.check:
         return check(args.check)
+    if args.tune:
+        return tune(args.out)
     if args.runs < 1 or args.jobs < 1:
         raise SystemExit("levels-report: --runs and --jobs need a number above 0")
     run(args)

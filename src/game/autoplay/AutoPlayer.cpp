@@ -9,10 +9,12 @@ namespace autoplay {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// The finger lands just off the ball's centre and drags this far out: far
-// enough for a launch, while the ball follows it only a few points a frame.
+// The finger lands just off the ball's centre and drags this far out (still
+// on the screen, whichever way): far enough for a launch, while the ball
+// follows it only a few points a frame, and long enough that a point or two
+// of error in where the touch lands turns the aim by little.
 constexpr float kPressOffset = 1.0f;
-constexpr float kDragLength = 40.0f;
+constexpr float kDragLength = 120.0f;
 
 bool canThrow(const BoardView& board) { return board.playing && board.ready && board.settled; }
 

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     // A headless run covers its script unless told how long to run.
     plan.frames =
         options.frames >= 0 ? static_cast<unsigned long>(options.frames) : (scripted ? script.getLastFrame() + 1 : 1);
-    if (!options.headless) {
+    // A level played to its end (--autoplay, --level) runs headless.
+    if (!options.headless && !host::wantsLevelSession(options)) {
         std::string reason;
         const host::WindowOutcome outcome =
             host::runWindow(options, scripted ? &script : nullptr, recorder.get(), reason);
