@@ -7,7 +7,7 @@ import statistics
 import curve
 
 # Clock = room x the careful player's median time; room per area, narrowing by level within an area.
-AREA_ROOM = {1: 5.4, 2: 5.3, 3: 5.2, 4: 5.0, 5: 4.9, 6: 4.8, 7: 2.4, 8: 2.2}
+AREA_ROOM = {1: 5.4, 2: 5.1, 3: 4.8, 4: 4.5, 5: 4.2, 6: 3.9, 7: 2.4, 8: 2.2}
 LEVEL_NARROWING = 0.01
 # Clocks are whole multiples of five seconds, and never below the floor of the level design test.
 ROUNDING = 5
