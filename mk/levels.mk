@@ -11,7 +11,7 @@ RUNS ?= 5
 
 levels-report: build
 	$(PYTHON) tools/levels-report/levels_report.py --fizzlecrate $(BUILD)/fizzlecrate --runs $(RUNS) \
-		--jobs $(shell nproc) $(if $(LEVELS),--levels $(LEVELS)) $(if $(AREA),--area $(AREA))
+		--jobs $(shell nproc) $(if $(LEVELS),--levels '$(LEVELS)') $(if $(AREA),--area '$(AREA)')
 
 # Sets the clock of every level in levels/*.txt by the tuning rule of
 # levels/README.md from the careful player's times in levels/report.tsv.

@@ -2,6 +2,7 @@
 
 #include "game/world/BallTypes.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -21,7 +22,7 @@ bool occupied(const BoardView& board, int slot) { return board.type[slot] != Boa
 // bonus balls.
 std::vector<int> groupOf(const BoardView& board, int start) {
     std::vector<int> group{start};
-    std::vector<bool> in(kSlotCount, false);
+    std::array<bool, kSlotCount> in{};
     in[start] = true;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const int from = group[i];
@@ -96,7 +97,7 @@ void burstAll(Landing& landing, const std::vector<int>& slots) {
 // Every ball that no chain of balls joins to one hanging on a wall falls.
 int dropLooseBalls(Landing& landing) {
     BoardView& board = landing.after;
-    std::vector<bool> held(kSlotCount, false);
+    std::array<bool, kSlotCount> held{};
     std::vector<int> stack;
     for (int s = 0; s < kSlotCount; ++s) {
         if (occupied(board, s) && board.wall[s]) {

@@ -1,6 +1,7 @@
 #include "game/autoplay/ShotTrace.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -68,7 +69,7 @@ Trace traceShot(const BoardView& board, const engine::Point& from, float angle, 
     const float bottom = kWallBottom - r;
     engine::Point p = from;
     engine::Point d(std::cos(angle), std::sin(angle));
-    std::vector<bool> gone(BoardGeometry::kSlotCount, false);
+    std::array<bool, BoardGeometry::kSlotCount> gone{};
     const int maxBounces = piercing ? kPiercingBounces : kMaxBounces;
     for (;;) {
         const float tx = timeToWall(p.x, d.x, left, right);
