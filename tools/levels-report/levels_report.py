@@ -90,7 +90,7 @@ def run(args):
     attemptlib.write_table(table_path, table)
     everything = list(table.values())
     report = os.path.join(args.out, "REPORT.md")
-    markdown.write(report, everything, args.runs, args.think)
+    markdown.write(report, everything, args.think)
     plot.write(os.path.join(args.out, "report.png"), everything)
     print("levels-report: wrote %s, %s and %s" % (report, os.path.join(args.out, "report.png"), table_path))
     for fault in curve.faults(*markdown.read(report)):

@@ -41,10 +41,12 @@ def table(header, rows):
     return "\n".join(lines)
 
 
-def write(path, attempts, runs, think):
+def write(path, attempts, think):
     """Writes the report (through a temporary file beside it)."""
     noises = (curve.CAREFUL,) + curve.SHAKY
     levels = by_level(attempts)
+    counts = sorted({rung.runs for rungs in levels.values() for rung in rungs.values()})
+    runs = "%d" % counts[0] if len(counts) == 1 else "%d to %d" % (counts[0], counts[-1])
     areas = by_area(attempts)
     complete = {name: rungs for name, rungs in levels.items() if all(n in rungs for n in noises)}
     marks = curve.outliers({name: {n: rungs[n].rate() for n in noises} for name, rungs in complete.items()})
@@ -57,9 +59,9 @@ def write(path, attempts, runs, think):
     text = [
         "# Levels report",
         "",
-        "Written by `make levels-report`: every level played %d times at each skill rung by the automatic" % runs,
+        "Written by `make levels-report`: every level played %s times at each skill rung by the automatic" % runs,
         "player (`fizzlecrate --autoplay`), aim noise 1, 3 and 5 degrees (n1, n3, n5), aiming %g s a shot" % think,
-        "on average (human pace), seeds 1 to %d. \"time used\" is the clock the cleared attempts used, of the" % runs,
+        "on average (human pace), seeds 1 upwards. \"time used\" is the clock the cleared attempts used, of the",
         "clock they had (three stars below 25%, two below 50%, one below 75%); \"shots\" are those of cleared",
         "attempts; \"lost\" counts the attempts lost when the clock ran out (time) or a ball came to rest in",
         "the hole (hole). Outliers pass far more or less often at n3 and n5 than their area's trend. The",
