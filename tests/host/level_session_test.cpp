@@ -72,6 +72,12 @@ TEST_F(LevelSessionTest, WithoutAPlayerTheClockRunsOutAndTheTailIsPlayed) {
     start();
     host::enterLevel(0, 0);
     host::LevelSession session(runner(), 320, 480, 0, 0);
+    host::LevelPlan capped;
+    capped.maxFrames = 100;
+    const host::LevelResult early = session.run(capped);
+    EXPECT_EQ(early.frames, 100u);
+    EXPECT_EQ(early.outcome, host::LevelOutcome::Unfinished);
+
     host::LevelPlan plan;
     plan.tailFrames = 30;
     const host::LevelResult result = session.run(plan);
@@ -79,10 +85,7 @@ TEST_F(LevelSessionTest, WithoutAPlayerTheClockRunsOutAndTheTailIsPlayed) {
     EXPECT_EQ(result.stars, 0);
     EXPECT_EQ(result.shots, 0);
     EXPECT_NEAR(result.timeUsed, result.timeAllowed, 0.1f);
-
-    host::LevelPlan capped;
-    capped.maxFrames = 100;
-    EXPECT_EQ(session.run(capped).frames, 100u);
+    EXPECT_EQ(director()->_sceneName, "SceneGame");
 }
 
 }  // namespace

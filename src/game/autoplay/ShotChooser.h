@@ -7,7 +7,8 @@ namespace autoplay {
 
 // The flick a skilled player picks, and what it was worth to them.
 struct Shot {
-    // Direction in radians (logical space, y down), -1 in `landingSlot` when the ball hits nothing.
+    // Direction in radians (logical space, y down), its value, and the slot the
+    // ball comes to rest on (-1 for the piercing ball and a ball that touches nothing).
     float angle = 0.0f;
     float score = 0.0f;
     int landingSlot = -1;

@@ -31,9 +31,9 @@ struct Landing {
     bool diamond = false;
 };
 
-// A ball resting this near the centre (its edge, touching counts) falls in the hole; this near, it flashes.
+// A ball resting this near the centre (its edge, touching counts) falls in the
+// hole; BoardGeometry::kDangerDistance near, it flashes.
 constexpr float kHoleDistance = 57.0f;
-constexpr float kDangerDistance = 84.0f;
 
 // Plays a traced shot of a ball of `ballType` on the board. A mix ball takes
 // the colour of the ball it hits, `mixColour` when that is a bonus ball.

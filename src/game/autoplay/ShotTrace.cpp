@@ -63,10 +63,10 @@ Trace traceShot(const BoardView& board, const engine::Point& from, float angle, 
     Trace trace;
     const float r = board.ballRadius;
     const float reach = 2.0f * r;
-    const float left = kWallLeft + r;
-    const float right = kWallRight - r;
-    const float top = kWallTop + r;
-    const float bottom = kWallBottom - r;
+    const float left = kInnerLeft + r;
+    const float right = kInnerRight - r;
+    const float top = kInnerTop + r;
+    const float bottom = kInnerBottom - r;
     engine::Point p = from;
     engine::Point d(std::cos(angle), std::sin(angle));
     std::array<bool, BoardGeometry::kSlotCount> gone{};

@@ -22,10 +22,10 @@ struct Trace {
 };
 
 // The inner faces of the walls: balls move inside this rectangle.
-constexpr float kWallLeft = 18.0f;
-constexpr float kWallRight = 302.0f;
-constexpr float kWallTop = 50.0f;
-constexpr float kWallBottom = 430.0f;
+constexpr float kInnerLeft = 18.0f;
+constexpr float kInnerRight = 302.0f;
+constexpr float kInnerTop = 50.0f;
+constexpr float kInnerBottom = 430.0f;
 
 // A ball put beside the ball it hit lands this far from it, then slides to the nearest free slot.
 constexpr float kSnapDistance = 33.0f;

@@ -76,6 +76,7 @@ void LevelSession::observe(float dt, LevelResult& result) {
 
 LevelResult LevelSession::run(const LevelPlan& plan, const std::function<void(unsigned long)>& afterFrame) {
     LevelResult result;
+    _decided = false;
     result.area = _area;
     result.level = _level;
     engine::Director* director = engine::Director::getInstance();

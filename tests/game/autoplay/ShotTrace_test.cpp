@@ -33,7 +33,7 @@ TEST(ShotTrace, TheWallsMirrorTheBallOnToABallBehindIt) {
     const autoplay::Trace trace = autoplay::traceShot(view, kCentre, 0.0f, false);
     EXPECT_EQ(trace.hitSlot, 51);
     EXPECT_EQ(trace.bounces, 1);
-    const float wall = autoplay::kWallRight - view.ballRadius;
+    const float wall = autoplay::kInnerRight - view.ballRadius;
     EXPECT_NEAR(trace.length, (wall - 160.0f) + (wall - (36.0f + 2.0f * view.ballRadius)), 0.05f);
 }
 
