@@ -4,6 +4,7 @@
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/SceneMenu.h"
 #include "host/desktop/GameShortcuts.h"
+#include "host/runner/LevelSession.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(DesktopShortcuts, LevelStartsStraightIntoTheLevelAndLeavesTheRecordAlone)
     start();
     director()->setNextScene("SceneLoading", frw::core::director::kTransitionNone, 0.0f);
     frame();
-    host::startAtLevel({3, 5});
+    host::enterLevel(2, 4);
     runUntil([&] { return running("SceneGame"); }, 30);
     ASSERT_TRUE(running("SceneGame"));
     EXPECT_EQ(data()->getCurrentArea(), 2);

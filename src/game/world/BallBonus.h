@@ -35,6 +35,8 @@ public:
 
     BonusIcon* getIcon() const { return _icon; }
     BonusEffect* getEffect() const { return _effect; }
+    // The kind of bonus, as its icon shows it (kBallBonusBlack ... kBallBonusYellow).
+    BallTypes getKind() const { return _effectNumber; }
 
 protected:
     // Queues a message with this ball as its pointer parameter.

@@ -4,8 +4,6 @@
 #include "frw/message/manager.h"
 #include "frw/res/gui/button.h"
 #include "frw/res/gui/menuext.h"
-#include "game/GameData.h"
-#include "game/MyDirector.h"
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneMenu.h"
 
@@ -62,15 +60,6 @@ bool pressBackKey() {
         }
     }
     return false;
-}
-
-void startAtLevel(const LevelChoice& level) {
-    GameData* data = MyDirector::getGameData();
-    frw::core::director* director = frw::core::director::getInstance();
-    if (!data || !director) return;
-    data->_currentArea = level.area - 1;
-    data->_currentLevel = level.level - 1;
-    director->setNextScene("SceneGame", 0, 0.0f);
 }
 
 }  // namespace host

@@ -19,6 +19,18 @@ std::string snapshotPath(const std::string& dir, unsigned long framesDone, float
 
 }  // namespace
 
+bool writeDueSnapshot(HeadlessRunner& runner, const HeadlessPlan& plan, unsigned long framesDone,
+                      float frameTime) {
+    if (plan.snapshotEvery == 0 || framesDone % plan.snapshotEvery != 0) return true;
+    const std::string path = snapshotPath(plan.snapshotDir, framesDone, frameTime);
+    if (!runner.screenshot(path)) {
+        std::fprintf(stderr, "fizzlecrate: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("fizzlecrate: wrote %s\n", path.c_str());
+    return true;
+}
+
 int runHeadless(const Options& options, const TouchScript* script, SessionRecorder* recorder,
                 const HeadlessPlan& plan) {
     const float frameTime = static_cast<float>(options.frameTime);
@@ -37,14 +49,7 @@ int runHeadless(const Options& options, const TouchScript* script, SessionRecord
     }
     int status = 0;
     runner.run(plan.frames, [&](unsigned long done) {
-        if (plan.snapshotEvery == 0 || done % plan.snapshotEvery != 0) return;
-        const std::string path = snapshotPath(plan.snapshotDir, done, frameTime);
-        if (runner.screenshot(path)) {
-            std::printf("fizzlecrate: wrote %s\n", path.c_str());
-        } else {
-            std::fprintf(stderr, "fizzlecrate: cannot write %s\n", path.c_str());
-            status = 1;
-        }
+        if (!writeDueSnapshot(runner, plan, done, frameTime)) status = 1;
     });
     if (!options.screenshotPath.empty() && !runner.screenshot(options.screenshotPath)) {
         std::fprintf(stderr, "fizzlecrate: cannot write the screenshot %s\n", options.screenshotPath.c_str());

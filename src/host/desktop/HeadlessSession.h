@@ -17,6 +17,14 @@ struct HeadlessPlan {
     std::string snapshotDir;
 };
 
+class HeadlessRunner;
+
+// After `framesDone` frames: when the plan wants a snapshot now, writes the
+// runner's last frame as "<dir>screenshot-04s.png" (for the fourth second) and
+// says so on stdout. False only when a snapshot could not be written.
+bool writeDueSnapshot(HeadlessRunner& runner, const HeadlessPlan& plan, unsigned long framesDone,
+                      float frameTime);
+
 // Runs the game without a window or audio device at the options' size and
 // frame time, with the script's touches; writes --screenshot after the last
 // frame. Returns the process exit code (0 on success) and says what failed on stderr.

@@ -28,11 +28,13 @@ bool readSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool readSeconds(const std::string& text, double& seconds) {
+bool readNonNegative(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
-    auto result = std::from_chars(text.data(), end, seconds);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(seconds) && seconds > 0.0;
+    auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value) && value >= 0.0;
 }
+
+bool readSeconds(const std::string& text, double& seconds) { return readNonNegative(text, seconds) && seconds > 0.0; }
 
 // "A.L": area 1 to 8, level 1 to 12, as the world map counts them.
 bool readLevel(const std::string& text, std::optional<LevelChoice>& level) {
@@ -78,7 +80,18 @@ const std::vector<OptionRow>& optionTable() {
          "the installed one under share/games/fizzlecrate, else the source tree's)."},
         {"--level", "A.L", "start straight into level L of area A (the record is not changed)",
          "Start straight into level L (1 to 12) of area A (1 to 8), locked or not, without the logos and menus. "
-         "The jump itself changes nothing in the progress record."},
+         "The jump itself changes nothing in the progress record. Headless or with --autoplay the level is "
+         "played to its end (by the automatic player or the --script touches), three more seconds follow, and "
+         "a result line is printed."},
+        {"--autoplay", "", "the automatic player plays the level (default 1.1) headless and prints the result",
+         "The automatic player plays the level of --level (default 1.1) headless to its end and prints \"autoplay "
+         "level=A.L outcome=cleared|time|hole|unfinished stars=N time=S allowed=S shots=N points=N frames=N\"; "
+         "with --record the session is written as a touch script that --headless --level A.L --script replays."},
+        {"--noise", "DEG", "the automatic player's aim spread in degrees (default 1; 0 = perfect)", ""},
+        {"--think", "S", "the automatic player's mean seconds of aiming a shot (default 3, human pace)",
+         "The automatic player's mean seconds of aiming a shot (default 3, human pace: each shot takes 2/3 to 4/3 "
+         "of it)."},
+        {"--seed", "N", "the automatic player's random seed (default 1): the same seed plays the same game", ""},
         {"--mute", "", "no sound (M switches)", ""},
         {"--headless", "", "no window and no audio device; fixed frame time", ""},
         {"--frames", "N", "stop after N frames (headless default 1)",
@@ -127,6 +140,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.fullscreen = options.fullscreen || name == "--fullscreen";
             options.mute = options.mute || name == "--mute";
             options.stats = options.stats || name == "--stats";
+            options.autoplay = options.autoplay || name == "--autoplay";
             continue;
         }
         if (i + 1 >= argc) {
@@ -151,6 +165,14 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.packageDir = value;
         } else if (name == "--level") {
             good = readLevel(value, options.level);
+        } else if (name == "--noise") {
+            good = readNonNegative(value, options.noise);
+        } else if (name == "--think") {
+            good = readNonNegative(value, options.think);
+        } else if (name == "--seed") {
+            long seed = 0;
+            good = readInt(value, seed) && seed >= 0 && seed <= 0xFFFFFFFFL;
+            options.seed = static_cast<unsigned long>(seed);
         } else if (name == "--frames") {
             good = readInt(value, options.frames) && options.frames >= 0;
         } else if (name == "--frame-time") {

@@ -34,6 +34,11 @@ struct Options {
     // Print the window session's renderer and frame pacing at its end.
     bool stats = false;
     bool help = false;
+    // The automatic player plays the level (headless), with its skill and seed.
+    bool autoplay = false;
+    double noise = 1.0;  // aim spread, degrees
+    double think = 3.0;  // mean seconds of aiming a shot
+    unsigned long seed = 1;
 };
 
 // One row of the option table that --help and the manual page are written from.

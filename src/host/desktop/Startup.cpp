@@ -7,8 +7,8 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/FileUtils.h"
 #include "frw/core/director.h"
-#include "host/desktop/GameShortcuts.h"
 #include "host/jni/NativeEntry.h"
+#include "host/runner/LevelSession.h"
 #include "host/runner/PackageLocator.h"
 
 namespace host {
@@ -55,7 +55,7 @@ bool launchApplication(const Options& options) {
     Java_com_quillon_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<jint>(window.width),
                                                       static_cast<jint>(window.height));
     if (!frw::core::director::getInstance()) return false;
-    if (options.level) startAtLevel(*options.level);
+    if (options.level) enterLevel(options.level->area - 1, options.level->level - 1);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "host/desktop/HeadlessSession.h"
+#include "host/desktop/LevelCommand.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Startup.h"
 #include "host/desktop/WindowSession.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Without a display: ten seconds of game time, a screenshot every two.
-constexpr double kFallbackSeconds = 10.0;
+// Without a display: a screenshot every two seconds of game time.
 constexpr double kFallbackSnapshotSeconds = 2.0;
 
 unsigned long framesFor(double seconds, double frameTime) {
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     // A headless run covers its script unless told how long to run.
     plan.frames =
         options.frames >= 0 ? static_cast<unsigned long>(options.frames) : (scripted ? script.getLastFrame() + 1 : 1);
-    if (!options.headless) {
+    // A level played to its end (--autoplay, --level) runs headless.
+    if (!options.headless && !host::wantsLevelSession(options)) {
         std::string reason;
         const host::WindowOutcome outcome =
             host::runWindow(options, scripted ? &script : nullptr, recorder.get(), reason);
@@ -80,14 +81,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fizzlecrate: %s\n", reason.c_str());
             return finish(1, options, recorder.get());
         }
-        plan.frames = options.frames >= 0 ? static_cast<unsigned long>(options.frames)
-                                          : framesFor(kFallbackSeconds, options.frameTime);
         plan.snapshotEvery = framesFor(kFallbackSnapshotSeconds, options.frameTime);
         plan.snapshotDir = engine::FileUtils::getInstance()->getWritablePath();
+        // Instead of a window, the automatic player shows a level (1.1 unless --level names one).
+        options.autoplay = true;
         std::fprintf(stderr,
-                     "fizzlecrate: no window can be opened (%s); running headless for %lu frames, "
+                     "fizzlecrate: no window can be opened (%s); the automatic player plays a level headless, "
                      "screenshots every %lu frames go to %s\n",
-                     reason.c_str(), plan.frames, plan.snapshotEvery, plan.snapshotDir.c_str());
+                     reason.c_str(), plan.snapshotEvery, plan.snapshotDir.c_str());
+    }
+    if (host::wantsLevelSession(options)) {
+        return finish(host::runLevelSession(options, scripted ? &script : nullptr, recorder.get(), plan), options,
+                      recorder.get());
     }
     const int status = host::runHeadless(options, scripted ? &script : nullptr, recorder.get(), plan);
     return finish(status, options, recorder.get());
