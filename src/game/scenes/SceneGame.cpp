@@ -509,22 +509,14 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
             pauseLevel();
             break;
         case kPauseMessageExit:
-            _pauseScreen->exit();
-            break;
         case kPauseMessageBack:
-            _pauseScreen->back();
-            break;
         case kPauseMessageResume:
-            _pauseScreen->hide();
-            _gui->resume();
-            _state = kStateResuming;
-            break;
         case kPauseMessageConfirm:
+        case kPauseMessageRestart:
+            answerPauseButton(id);
+            break;
         case kMessageContinue:
             _state = kStateToLevels;
-            break;
-        case kPauseMessageRestart:
-            _state = kStateRestart;
             break;
         case kMessagePost:
             postResult();
@@ -538,6 +530,34 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
             _points.add(_guiLayer, static_cast<int>(kExtraSeconds), at.x, at.y, overlaybase::kPriorityHigh, 1.0f);
             break;
         }
+        default:
+            break;
+    }
+}
+
+void SceneGame::answerPauseButton(unsigned id) {
+    // The buttons stay touchable while they fade out after a resume; only the
+    // paused game answers them, or a late tap would ask to leave over the
+    // running game or restart it from an invisible button.
+    if (_state != kStatePaused) return;
+    switch (id) {
+        case kPauseMessageExit:
+            _pauseScreen->exit();
+            break;
+        case kPauseMessageBack:
+            _pauseScreen->back();
+            break;
+        case kPauseMessageResume:
+            _pauseScreen->hide();
+            _gui->resume();
+            _state = kStateResuming;
+            break;
+        case kPauseMessageConfirm:
+            _state = kStateToLevels;
+            break;
+        case kPauseMessageRestart:
+            _state = kStateRestart;
+            break;
         default:
             break;
     }

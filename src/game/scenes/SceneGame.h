@@ -158,6 +158,7 @@ private:
     void nextBall(frw::message::parameters* p);
     void levelEnd();
     void pauseLevel();
+    void answerPauseButton(unsigned id);
     void useUpBall();
     void endPlay();
     void showPopup(GameGuiPopup* popup);

@@ -237,6 +237,41 @@ TEST_F(SceneGameTest, LeavingThroughThePauseScreenAlsoChecksForTheEnding) {
     EXPECT_FALSE(SceneGame::pause);
 }
 
+// The pause buttons are still on screen while they fade out after a resume:
+// a tap on them then must neither ask to leave nor, through the question's
+// cancel button and the invisible restart button inside the centre circle,
+// restart the level when the player grabs the ball.
+TEST_F(SceneGameTest, ThePauseButtonsDoNothingOnceResumed) {
+    enterGame();
+    SceneGame* scene = game();
+    playUntilTheFirstBall();
+    send(SceneGame::kMessagePause);
+    frames(kFramesPerSecond / 2);
+    tap(60.0f, 240.0f);
+    frames(2);
+    ASSERT_EQ(scene->_pauseScreen->_state, ScenePause::kStateDisappearing);
+    tap(260.0f, 240.0f);
+    frames(kFramesPerSecond / 2);
+    EXPECT_EQ(scene->_state, SceneGame::kStatePlaying);
+    EXPECT_FALSE(scene->_pauseScreen->_confirm->isVisible());
+    EXPECT_FALSE(scene->_pauseScreen->_cancel->isVisible());
+
+    tap(220.0f, 270.0f);
+    frames(kFramesPerSecond / 2);
+    EXPECT_FALSE(scene->_pauseScreen->_restart->isVisible());
+    tap(160.0f, 270.0f);
+    frames(kFramesPerSecond / 2);
+    EXPECT_EQ(scene->_state, SceneGame::kStatePlaying);
+    EXPECT_EQ(nextScene(), "");
+    // Nor do the buttons' messages arriving late from another state.
+    for (unsigned id : {kPauseMessageExit, kPauseMessageBack, kPauseMessageResume, kPauseMessageConfirm,
+                        kPauseMessageRestart}) {
+        send(id);
+        EXPECT_EQ(scene->_state, SceneGame::kStatePlaying) << id;
+    }
+    EXPECT_EQ(nextScene(), "");
+}
+
 TEST_F(SceneGameTest, RunningOutOfTimeEndsInTheGameOverScene) {
     enterGame();
     SceneGame* scene = game();
