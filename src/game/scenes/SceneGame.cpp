@@ -526,6 +526,7 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
             break;
         case kMessageExtraTime: {
             _gui->addTimer(kExtraSeconds);
+            if (!_gui->_timerLabel) break;
             const engine::Point at = _gui->_timerLabel->position();
             _points.add(_guiLayer, static_cast<int>(kExtraSeconds), at.x, at.y, overlaybase::kPriorityHigh, 1.0f);
             break;
