@@ -80,6 +80,7 @@ bool LevelsManager::readLevel(frw::file::StreamFile* stream, Area* area, int pos
     for (int i = 0; i < itemCount; ++i) {
         if (!readItem(stream, level)) return false;
     }
+    level->_whole = true;
     return true;
 }
 

@@ -29,7 +29,9 @@ void DamagedPackage::damage(const std::string& relative, Damage how) const {
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (how == Damage::kHalved) {
+    if (how == Damage::kEmpty) {
+        bytes.clear();
+    } else if (how == Damage::kHalved) {
         bytes.resize(bytes.size() / 2);
     } else {
         // A fixed seed: the same noise every run.
@@ -43,6 +45,8 @@ const char* damageName(Damage how) {
     switch (how) {
         case Damage::kMissing:
             return "missing";
+        case Damage::kEmpty:
+            return "empty";
         case Damage::kHalved:
             return "halved";
         case Damage::kNoise:

@@ -4,9 +4,9 @@
 
 namespace testsupport {
 
-// How a package file is damaged: taken away, cut to its first half, or
-// replaced by as many bytes of noise as it had.
-enum class Damage { kMissing, kHalved, kNoise };
+// How a package file is damaged: taken away, emptied, cut to its first half,
+// or replaced by as many bytes of noise as it had.
+enum class Damage { kMissing, kEmpty, kHalved, kNoise };
 
 // A copy of the committed package in a temporary folder, removed with it;
 // tests damage files of the copy and point the engine's package root at it.

@@ -266,12 +266,21 @@ void SceneGame::step(float dt, bool& updatePopup) {
             _background->priority(0);
             _background->push(_backgroundLayer);
             push(_backgroundLayer);
-            createLevel();
-            _state = kStateBuilt;
+            _state = createLevel() ? kStateBuilt : kStateLevelUnreadable;
             push(_spriteLayer, kSpriteLayerZ);
             _spriteLayer->push(_items);
+            // A level that cannot be played is no win: the player is told over
+            // the closed curtain and goes back to choose, and nothing is saved.
+            if (_state == kStateLevelUnreadable) showPopup(new GameGuiPopupLevelUnreadable(_resultShadeLayer));
             break;
         }
+        case kStateLevelUnreadable:
+            if (!_popup->isDone()) break;
+            stopGameSounds();
+            frw::core::director::getInstance()->setNextScene("SelectLevels", frw::core::director::kTransitionSlideInL,
+                                                             1.0f);
+            _state = kStateFinished;
+            break;
         case kStateBuilt:
             enableWalls();
             _changeLevel->hide();
@@ -663,9 +672,10 @@ int SceneGame::loadLevel(int area, int level) {
     return 1;
 }
 
-void SceneGame::createLevel() {
-    if (!_level) return;
+bool SceneGame::createLevel() {
+    if (!_level || !_level->_whole) return false;
     _gui->setTimer(static_cast<float>(_level->_time));
+    int placed = 0;
     for (const LevelsManager::Item* item : _level->_items) {
         NodeBoard* node = _balls->getNode(item->_slot);
         if (!node) continue;
@@ -674,8 +684,11 @@ void SceneGame::createLevel() {
         ball->setStatic();
         ball->prepareIntro();
         if (node->_rim) ball->haveWall();
+        ++placed;
     }
+    if (placed == 0) return false;
     bus()->sendMessage("BALLSMANAGER", 1, nullptr);
+    return true;
 }
 
 void SceneGame::enableWalls() {

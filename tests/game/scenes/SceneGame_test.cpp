@@ -16,8 +16,13 @@
 #include "game/world/cTumboBall.h"
 #include "game/world/cTumboBallsManager.h"
 #include "game/world/cTumboPlayer.h"
+#include "support/DamagedPackage.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "frw/text/manager.h"
+#include "game/scenes/GameGuiPopupCompleted.h"
 
 #include <string>
 #include <vector>
@@ -270,6 +275,55 @@ TEST_F(SceneGameTest, ThePauseButtonsDoNothingOnceResumed) {
         EXPECT_EQ(scene->_state, SceneGame::kStatePlaying) << id;
     }
     EXPECT_EQ(nextScene(), "");
+}
+
+// A level project that is missing, empty or noise, or lacks the chosen level,
+// gives the scene nothing to play: that is no win. Nothing is saved, the
+// player reads why over the closed curtain and goes back to the levels, even
+// when every other level holds a star.
+TEST_F(SceneGameTest, ALevelThatCannotBeLoadedIsNeitherPlayedNorSaved) {
+    using testsupport::Damage;
+    struct Case {
+        const char* what;
+        Damage damage;
+        int area;
+    };
+    const Case cases[] = {
+        {"missing", Damage::kMissing, 0},
+        {"empty", Damage::kEmpty, 0},
+        {"noise", Damage::kNoise, 0},
+        {"the level cut away", Damage::kHalved, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        testsupport::DamagedPackage package;
+        package.damage("levels.tumboproj", c.damage);
+        engine::FileUtils::getInstance()->setPackageRoot(package.root());
+        start(kRegistry);
+        for (int area = 0; area < GameData::kAreas; ++area) {
+            for (int level = 0; level < GameData::kLevels; ++level) {
+                if (area != c.area || level) data()->getInfoArea(area)->_stars[level] = 1;
+            }
+        }
+        data()->_currentArea = c.area;
+        data()->_currentLevel = 0;
+        data()->save();
+        enter("SceneGame");
+        SceneGame* scene = game();
+        runUntil([&] { return scene->_state != SceneGame::kStateLoad; });
+        ASSERT_EQ(scene->_state, SceneGame::kStateLevelUnreadable);
+        ASSERT_NE(scene->_popup, nullptr);
+        ASSERT_NE(scene->_popup->_label, nullptr);
+        EXPECT_EQ(scene->_popup->_label->getString(), frw::text::manager::getInstance()->get(9004, nullptr));
+        EXPECT_TRUE(scene->_balls->getBalls().empty());
+        EXPECT_EQ(leaveTo(), "SelectLevels");
+        EXPECT_EQ(_askedTransition, frw::core::director::kTransitionSlideInL);
+        data()->load();
+        EXPECT_EQ(data()->getStarsCurrentLevel(), 0);
+        EXPECT_FALSE(writableFileExists("finish"));
+    }
 }
 
 TEST_F(SceneGameTest, RunningOutOfTimeEndsInTheGameOverScene) {
