@@ -1,5 +1,6 @@
 #include "engine/texture/TextureCache.h"
 
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
@@ -18,7 +19,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != _textures.end()) return it->second;
 
     Image image;
-    if (!image.initWithFile(fullPath)) return nullptr;
+    if (!image.initWithFile(fullPath)) {
+        warnUnusableFile(fullPath, "drawn empty");
+        return nullptr;
+    }
     auto* texture = new Texture2D();
     if (!texture->initWithImage(image)) {
         texture->release();

@@ -1,5 +1,6 @@
 #include "game/scenes/GameOver.h"
 
+#include "engine/platform/FileWarning.h"
 #include "frw/callback/manager.h"
 #include "frw/message/manager.h"
 #include "frw/res/sprite.h"
@@ -175,12 +176,18 @@ TEST_F(GameOverDamagedTest, ADamagedCharacterOrPlaneLeavesAnEmptyPicture) {
             testsupport::DamagedPackage package;
             package.damage(std::string("iphone/gameover/") + file, how);
             engine::FileUtils::getInstance()->setPackageRoot(package.root());
+            engine::forgetFileWarnings();
+            testing::internal::CaptureStderr();
             start(kRegistry);
             enter("SceneGameOver");
             GameOver* scene = current<GameOver>();
             ASSERT_NE(scene, nullptr);
             runUntil([&] { return scene->_state == GameOver::kStateWaiting; }, 10 * scenetest::kFramesPerSecond);
             EXPECT_EQ(scene->_state, GameOver::kStateWaiting);
+            const std::string said = testing::internal::GetCapturedStderr();
+            const std::string line = "W/files: " + package.root() + "iphone/gameover/" + file +
+                                     (how == Damage::kMissing ? " missing" : " damaged") + ", drawn empty\n";
+            EXPECT_EQ(said, line);
             tap(kExitAt.x, kExitAt.y);
             runUntil([&] { return director()->_sceneName == "SceneMenu"; }, 10);
             EXPECT_EQ(director()->_sceneName, "SceneMenu");
