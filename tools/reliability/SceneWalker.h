@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace reliability {
+
+class GameHarness;
+
+// A player who knows where the buttons are: each frame it looks at the
+// running scene and taps its way on, from the logos through the menu, the
+// intro, the map and the level selection into a level. In a level it either
+// lets the clock (cut short) run out, which leads to the game-over scene, or
+// flicks each ball at a board ball of its colour.
+class SceneWalker {
+public:
+    enum class InLevel { kLoseOnTime, kAim };
+
+    SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed);
+
+    // The touches of this frame, then the frame itself.
+    void step();
+
+    // Every scene name seen running, in no order.
+    const std::set<std::string>& visited() const { return _visited; }
+    // Frames stepped.
+    unsigned long frames() const { return _frames; }
+
+private:
+    void inGame();
+    void aim();
+    uint32_t next();
+
+    GameHarness& _game;
+    InLevel _inLevel;
+    uint32_t _random;
+    std::string _scene;
+    unsigned long _inScene = 0;
+    unsigned long _frames = 0;
+    // The frame of the flick under way: down, moves, up.
+    int _flick = -1;
+    float _flickX = 0.0f;
+    float _flickY = 0.0f;
+    std::set<std::string> _visited;
+};
+
+}  // namespace reliability
