@@ -16,6 +16,8 @@ namespace {
 
 // Seconds left on a level's clock when the walker means to lose it.
 constexpr float kShortClock = 2.0f;
+// How far a flick drags, in layout units.
+constexpr float kFlickLength = 60.0f;
 // The twelve level buttons: three columns, four rows.
 constexpr float kLevelColumns[] = {70.0f, 157.0f, 245.0f};
 constexpr float kLevelRows[] = {120.0f, 205.0f, 290.0f, 377.0f};
@@ -45,17 +47,23 @@ void SceneWalker::step() {
         _inScene = 0;
         _flick = -1;
         _visited.insert(scene);
+        ++_visits[scene];
+        _counted = false;
     }
     const unsigned long t = _inScene;
-    if (scene == "SceneMenu" && t >= 90 && t % 90 == 0) _game.tap(160.0f, 332.0f);
+    if (scene == "SceneMenu") inMenu();
     if ((scene == "SceneIntro" || scene == "SceneIntroSafe" || scene == "SceneTutorial" ||
          scene == "SceneTutorialSafe" || scene == "SceneEnd1" || scene == "SceneEnd2") &&
         t >= 40 && t % 40 == 0) {
         _game.tap(160.0f, 240.0f);
     }
+    // Now and then, when aiming, the map's tutorial button first.
+    if (scene == "SceneWorldMap" && t == 100 && _inLevel == InLevel::kAim && _visits[scene] % 3 == 2) {
+        _game.tap(210.0f, 35.0f);
+    }
     if (scene == "SceneWorldMap" && t >= 120 && t % 60 == 0) _game.tap(82.0f, 392.0f);
     if (scene == "SelectLevels" && t >= 90 && t % 60 == 0) {
-        const bool first = _inLevel == InLevel::kLoseOnTime;
+        const bool first = _inLevel == InLevel::kLoseOnTime || next() % 2 == 0;
         _game.tap(first ? kLevelColumns[0] : kLevelColumns[next() % 3], first ? kLevelRows[0] : kLevelRows[next() % 4]);
     }
     if (scene == "SceneGame") inGame();
@@ -69,11 +77,31 @@ void SceneWalker::step() {
     ++_frames;
 }
 
+void SceneWalker::inMenu() {
+    const unsigned long t = _inScene;
+    // Now and then, when aiming, the intro again through the options.
+    if (_inLevel == InLevel::kAim && _visits["SceneMenu"] % 3 == 2) {
+        if (t == 90) _game.tap(81.0f, 356.0f);
+        if (t == 150) _game.tap(60.0f, 385.0f);
+        if (t < 240) return;
+    }
+    if (t >= 90 && t % 90 == 0) _game.tap(160.0f, 332.0f);
+    // The review request's "no", and the options' back button should they be open.
+    if (t >= 90 && t % 270 == 45) _game.tap(80.0f, 350.0f);
+    if (t >= 90 && t % 270 == 135) _game.tap(24.0f, 311.0f);
+}
+
 void SceneWalker::inGame() {
     SceneGame* game = runningGame();
     if (!game || game->_state != SceneGame::kStatePlaying) {
         // The result screen: continue.
+        if (game && game->_state == SceneGame::kStateResult && !_counted) {
+            ++_won;
+            _counted = true;
+        }
         if (game && game->_state == SceneGame::kStateResult && _inScene % 90 == 0) _game.tap(160.0f, 240.0f);
+        // Paused by a stray touch: resume.
+        if (game && game->_state == SceneGame::kStatePaused && _inScene % 60 == 0) _game.tap(60.0f, 240.0f);
         return;
     }
     if (_inLevel == InLevel::kLoseOnTime) {
@@ -85,13 +113,14 @@ void SceneWalker::inGame() {
 
 void SceneWalker::aim() {
     if (_flick >= 0) {
-        // A drag of five frames from the centre circle towards the target.
+        // A quick drag of three frames from the ball towards the target,
+        // released far from the ball: the controller launches it that way.
         ++_flick;
-        const float s = static_cast<float>(_flick) / 5.0f;
-        if (_flick < 5) {
-            _game.move(160.0f + _flickX * s, 240.0f + _flickY * s);
+        const float s = static_cast<float>(_flick) / 3.0f;
+        if (_flick < 3) {
+            _game.move(_fromX + _flickX * s, _fromY + _flickY * s);
         } else {
-            _game.up(160.0f + _flickX, 240.0f + _flickY);
+            _game.up(_fromX + _flickX, _fromY + _flickY);
             _flick = -1;
         }
         return;
@@ -99,21 +128,32 @@ void SceneWalker::aim() {
     SceneGame* game = runningGame();
     cTumboBall* ball = game->_currentBall;
     if (!ball || !ball->isPlay() || _inScene % 30 != 0) return;
+    // The board ball of its colour nearest the centre (the path to it is the
+    // likeliest to be clear), else the nearest of any colour.
     cTumboBall* target = nullptr;
+    float nearest = 0.0f;
     for (cTumboBall* other : game->_balls->getBalls()) {
         if (other == ball || !other->getNodeBoard()) continue;
-        if (!target || other->getBallType() == ball->getBallType()) target = other;
-        if (other->getBallType() == ball->getBallType() && next() % 3 == 0) break;
+        const engine::Point at = other->getNodeBoard()->_position;
+        const bool match = other->getBallType() == ball->getBallType();
+        const float d = std::hypot(at.x - 160.0f, at.y - 240.0f) - (match ? 1000.0f : 0.0f);
+        if (!target || d < nearest) {
+            target = other;
+            nearest = d;
+        }
     }
     if (!target) return;
+    const engine::Point from = ball->position();
     const engine::Point to = target->getNodeBoard()->_position;
-    const float dx = to.x - 160.0f;
-    const float dy = to.y - 240.0f;
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
     const float length = std::hypot(dx, dy);
     if (length <= 0.0f) return;
-    _flickX = dx / length * 40.0f;
-    _flickY = dy / length * 40.0f;
-    _game.down(160.0f, 240.0f);
+    _fromX = from.x;
+    _fromY = from.y;
+    _flickX = dx / length * kFlickLength;
+    _flickY = dy / length * kFlickLength;
+    _game.down(_fromX, _fromY);
     _flick = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,10 +25,13 @@ public:
 
     // Every scene name seen running, in no order.
     const std::set<std::string>& visited() const { return _visited; }
+    // Levels that reached their result screen.
+    unsigned won() const { return _won; }
     // Frames stepped.
     unsigned long frames() const { return _frames; }
 
 private:
+    void inMenu();
     void inGame();
     void aim();
     uint32_t next();
@@ -40,9 +44,14 @@ private:
     unsigned long _frames = 0;
     // The frame of the flick under way: down, moves, up.
     int _flick = -1;
+    float _fromX = 0.0f;
+    float _fromY = 0.0f;
     float _flickX = 0.0f;
     float _flickY = 0.0f;
     std::set<std::string> _visited;
+    std::map<std::string, unsigned> _visits;
+    unsigned _won = 0;
+    bool _counted = false;
 };
 
 }  // namespace reliability

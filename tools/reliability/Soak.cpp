@@ -14,7 +14,7 @@ namespace reliability {
 namespace {
 
 // Frames of each turn: the walker's, then the random touches'.
-constexpr unsigned long kWalkFrames = 1500;
+constexpr unsigned long kWalkFrames = 3000;
 constexpr unsigned long kChaosFrames = 500;
 // Odd frame times a device may give: a hitch, a stall, a burst, none.
 constexpr float kFrameTimes[] = {1.0f / 60.0f, 1.0f / 30.0f, 0.1f, 0.25f, 0.001f, 0.0f, 1.0f / 120.0f};
@@ -46,7 +46,8 @@ void seedNearlyFinished(const std::string& data) {
 }
 
 // One game from start-up: turns of the walker and of random touches.
-std::set<std::string> play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed) {
+std::set<std::string> play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed,
+                           unsigned& won) {
     GameHarness game(package, data, 320, 480);
     SceneWalker walker(game, SceneWalker::InLevel::kAim, seed);
     Chaos chaos{seed * 2654435761u + 1u};
@@ -77,6 +78,7 @@ std::set<std::string> play(const std::string& package, const std::string& data, 
         held = false;
     }
     seen.insert(walker.visited().begin(), walker.visited().end());
+    won += walker.won();
     return seen;
 }
 
@@ -84,12 +86,13 @@ std::set<std::string> play(const std::string& package, const std::string& data, 
 
 int runSoak(const std::string& package, const std::string& data, unsigned long frames, unsigned seed) {
     std::filesystem::remove_all(data);
-    std::set<std::string> seen = play(package, data + "/fresh", frames / 2, seed);
+    unsigned won = 0;
+    std::set<std::string> seen = play(package, data + "/fresh", frames / 2, seed, won);
     seedNearlyFinished(data + "/nearly");
-    const std::set<std::string> late = play(package, data + "/nearly", frames - frames / 2, seed + 1);
+    const std::set<std::string> late = play(package, data + "/nearly", frames - frames / 2, seed + 1, won);
     seen.insert(late.begin(), late.end());
     seen.erase("");
-    std::printf("frames: %lu\nscenes: %zu\nvisited:", frames, seen.size());
+    std::printf("frames: %lu\nlevels won: %u\nscenes: %zu\nvisited:", frames, won, seen.size());
     for (const std::string& scene : seen) std::printf(" %s", scene.c_str());
     std::printf("\n");
     return 0;

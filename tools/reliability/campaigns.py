@@ -254,27 +254,35 @@ def main():
     parser.add_argument("--package-sample", action="store_true", help="one file of each kind")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--parts", default="fuzz,kills,soak,package", help="which campaigns, comma-separated")
     parser.add_argument("--report", help="Markdown file to write")
     args = parser.parse_args()
+    parts = set(args.parts.split(","))
 
     figures = {}
-    if args.fuzz_build:
+    failed = False
+    if args.fuzz_build and "fuzz" in parts:
         figures["fuzz"] = fuzz(args.fuzz_build, args.fuzz_seconds, args.jobs)
         print("fuzz:", figures["fuzz"], flush=True)
-    figures["kills"] = kills(args.probe, args.kills, args.seed)
-    print("kills:", figures["kills"], flush=True)
-    figures["soak"] = soak(args.probe, args.soak_frames, args.seed)
-    print("soak:", {k: v for k, v in figures["soak"].items()}, flush=True)
-    figures["package"] = damaged_package(args.probe, args.package_sample, args.jobs, args.seed)
-    bad = [c for c in figures["package"] if case_failed(c)]
-    for c in bad:
-        print("package: %s %s exit %d named %d\n%s%s" % (c["file"], c["damage"], c["rc"], c["warned"], c["stdout"],
-                                                          c["stderr"]), flush=True)
-    print("package: %d cases, %d not as they should be" % (len(figures["package"]), len(bad)), flush=True)
+        failed = failed or any(r["findings"] for r in figures["fuzz"])
+    if "kills" in parts:
+        figures["kills"] = kills(args.probe, args.kills, args.seed)
+        print("kills:", figures["kills"], flush=True)
+        failed = failed or figures["kills"]["torn"] > 0
+    if "soak" in parts:
+        figures["soak"] = soak(args.probe, args.soak_frames, args.seed)
+        print("soak:", figures["soak"], flush=True)
+        failed = failed or figures["soak"]["rc"] != 0 or figures["soak"]["sanitizer"]
+    if "package" in parts:
+        figures["package"] = damaged_package(args.probe, args.package_sample, args.jobs, args.seed)
+        bad = [c for c in figures["package"] if case_failed(c)]
+        for c in bad:
+            print("package: %s %s exit %d named %d\n%s%s" % (c["file"], c["damage"], c["rc"], c["warned"],
+                                                              c["stdout"], c["stderr"]), flush=True)
+        print("package: %d cases, %d not as they should be" % (len(figures["package"]), len(bad)), flush=True)
+        failed = failed or bool(bad)
     if args.report:
         report(args.report, figures)
-    failed = (figures["kills"]["torn"] or figures["soak"]["rc"] or figures["soak"]["sanitizer"] or bad or
-              any(r["findings"] for r in figures.get("fuzz", [])))
     return 1 if failed else 0
 
 
