@@ -4,6 +4,7 @@
 #include "frw/core/director.h"
 #include "game/scenes/GameGui.h"
 #include "game/scenes/SceneGame.h"
+#include "game/world/CollisionBody.h"
 #include "game/world/NodeBoard.h"
 #include "game/world/cTumboBall.h"
 #include "game/world/cTumboBallsManager.h"
@@ -16,8 +17,8 @@ namespace {
 
 // Seconds left on a level's clock when the walker means to lose it.
 constexpr float kShortClock = 2.0f;
-// How far a flick drags, in layout units.
-constexpr float kFlickLength = 60.0f;
+// Points per physics step of a firm flick at 60 frames a second.
+constexpr float kFlick = 1.2f;
 // The twelve level buttons: three columns, four rows.
 constexpr float kLevelColumns[] = {70.0f, 157.0f, 245.0f};
 constexpr float kLevelRows[] = {120.0f, 205.0f, 290.0f, 377.0f};
@@ -45,7 +46,6 @@ void SceneWalker::step() {
     if (scene != _scene) {
         _scene = scene;
         _inScene = 0;
-        _flick = -1;
         _visited.insert(scene);
         ++_visits[scene];
         _counted = false;
@@ -63,7 +63,8 @@ void SceneWalker::step() {
     }
     if (scene == "SceneWorldMap" && t >= 120 && t % 60 == 0) _game.tap(82.0f, 392.0f);
     if (scene == "SelectLevels" && t >= 90 && t % 60 == 0) {
-        const bool first = _inLevel == InLevel::kLoseOnTime || next() % 2 == 0;
+        // Mostly the first level, which the aim clears; now and then another.
+        const bool first = _inLevel == InLevel::kLoseOnTime || next() % 4 != 0;
         _game.tap(first ? kLevelColumns[0] : kLevelColumns[next() % 3], first ? kLevelRows[0] : kLevelRows[next() % 4]);
     }
     if (scene == "SceneGame") inGame();
@@ -112,22 +113,13 @@ void SceneWalker::inGame() {
 }
 
 void SceneWalker::aim() {
-    if (_flick >= 0) {
-        // A quick drag of three frames from the ball towards the target,
-        // released far from the ball: the controller launches it that way.
-        ++_flick;
-        const float s = static_cast<float>(_flick) / 3.0f;
-        if (_flick < 3) {
-            _game.move(_fromX + _flickX * s, _fromY + _flickY * s);
-        } else {
-            _game.up(_fromX + _flickX, _fromY + _flickY);
-            _flick = -1;
-        }
-        return;
-    }
     SceneGame* game = runningGame();
     cTumboBall* ball = game->_currentBall;
-    if (!ball || !ball->isPlay() || _inScene % 30 != 0) return;
+    if (!ball || !ball->isPlay() || !ball->getCollisionObject()) return;
+    float vx = 0.0f;
+    float vy = 0.0f;
+    ball->getCollisionObject()->getLinearVelocity(vx, vy);
+    if (vx != 0.0f || vy != 0.0f) return;
     // The board ball of its colour nearest the centre (the path to it is the
     // likeliest to be clear), else the nearest of any colour.
     cTumboBall* target = nullptr;
@@ -143,18 +135,13 @@ void SceneWalker::aim() {
         }
     }
     if (!target) return;
-    const engine::Point from = ball->position();
+    // Straight at it at the speed of a firm flick, as the controller would launch it.
     const engine::Point to = target->getNodeBoard()->_position;
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;
+    const float dx = to.x - 160.0f;
+    const float dy = to.y - 240.0f;
     const float length = std::hypot(dx, dy);
     if (length <= 0.0f) return;
-    _fromX = from.x;
-    _fromY = from.y;
-    _flickX = dx / length * kFlickLength;
-    _flickY = dy / length * kFlickLength;
-    _game.down(_fromX, _fromY);
-    _flick = 0;
+    ball->getCollisionObject()->setLinearVelocity(engine::Point(dx / length * kFlick, dy / length * kFlick));
 }
 
 }  // namespace reliability

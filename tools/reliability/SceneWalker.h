@@ -13,7 +13,8 @@ class GameHarness;
 // running scene and taps its way on, from the logos through the menu, the
 // intro, the map and the level selection into a level. In a level it either
 // lets the clock (cut short) run out, which leads to the game-over scene, or
-// flicks each ball at a board ball of its colour.
+// sends each ball in hand straight at the board ball of its colour nearest
+// the centre (the random touches of the soak do the dragging).
 class SceneWalker {
 public:
     enum class InLevel { kLoseOnTime, kAim };
@@ -42,12 +43,6 @@ private:
     std::string _scene;
     unsigned long _inScene = 0;
     unsigned long _frames = 0;
-    // The frame of the flick under way: down, moves, up.
-    int _flick = -1;
-    float _fromX = 0.0f;
-    float _fromY = 0.0f;
-    float _flickX = 0.0f;
-    float _flickY = 0.0f;
     std::set<std::string> _visited;
     std::map<std::string, unsigned> _visits;
     unsigned _won = 0;
