@@ -5,6 +5,8 @@ RELIABILITY_BUILD ?= build-sanitize
 KILLS ?= 1000
 SOAK_FRAMES ?= 100000
 RELIABILITY_FLAGS ?=
+# New fuzz inputs that reach new code join fuzz/corpus/; CI leaves the tree alone.
+RELIABILITY_GROW ?= --grow-corpus
 RELIABILITY_REPORT ?= RELIABILITY.md
 
 .PHONY: reliability reliability-probe
@@ -17,4 +19,4 @@ reliability-probe: deps
 reliability: fuzz reliability-probe
 	$(PYTHON) tools/reliability/campaigns.py --probe $(RELIABILITY_BUILD)/tools/reliability/fizzle_probe \
 		--fuzz-build $(FUZZ_BUILD) --fuzz-seconds $(FUZZ_SECONDS) --kills $(KILLS) --soak-frames $(SOAK_FRAMES) \
-		--jobs $(JOBS) --report $(RELIABILITY_REPORT) $(RELIABILITY_FLAGS)
+		--jobs $(JOBS) --report $(RELIABILITY_REPORT) $(RELIABILITY_GROW) $(RELIABILITY_FLAGS)

@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 make reliability JOBS="${JOBS:-5}" FUZZ_SECONDS=30 KILLS=50 SOAK_FRAMES=10000 \
-  RELIABILITY_FLAGS=--package-sample RELIABILITY_REPORT=build-sanitize/RELIABILITY-ci.md
+  RELIABILITY_FLAGS=--package-sample RELIABILITY_GROW= RELIABILITY_REPORT=build-sanitize/RELIABILITY-ci.md

@@ -10,8 +10,10 @@ namespace reliability {
 // A session from the logos into level 1.1, lost on time, to the game-over
 // scene and back to the menu (or, when the level cannot be loaded, back to
 // the level selection). 0 when it got there and saved no progress; 3 when
-// progress was saved; 4 when it never got there in `frames` frames.
-int runSession(const std::string& package, const std::string& data, int width, int height, unsigned long frames);
+// progress was saved; 4 when it never got there in `frames` frames of
+// `frameTime` seconds.
+int runSession(const std::string& package, const std::string& data, int width, int height, unsigned long frames,
+               float frameTime);
 
 // Plays `frames` frames: the walker aiming through levels, then random
 // touches (downs, moves, ups, cancels) with odd frame times, in turns; half

@@ -30,8 +30,8 @@ SceneGame* runningGame() {
 
 }  // namespace
 
-SceneWalker::SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed)
-    : _game(game), _inLevel(inLevel), _random(seed ? seed : 1u) {}
+SceneWalker::SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed, float frameTime)
+    : _game(game), _inLevel(inLevel), _frameTime(frameTime), _random(seed ? seed : 1u) {}
 
 uint32_t SceneWalker::next() {
     // xorshift32: enough for choosing buttons, and the same run every time.
@@ -73,7 +73,7 @@ void SceneWalker::step() {
         const bool restart = _inLevel == InLevel::kAim && next() % 2 == 0;
         _game.tap(restart ? 105.0f : 225.0f, 240.0f);
     }
-    _game.frame();
+    _game.frame(_frameTime);
     ++_inScene;
     ++_frames;
 }

@@ -19,7 +19,8 @@ class SceneWalker {
 public:
     enum class InLevel { kLoseOnTime, kAim };
 
-    SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed);
+    // Frames last `frameTime` seconds.
+    SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed, float frameTime = 1.0f / 60.0f);
 
     // The touches of this frame, then the frame itself.
     void step();
@@ -39,6 +40,7 @@ private:
 
     GameHarness& _game;
     InLevel _inLevel;
+    float _frameTime;
     uint32_t _random;
     std::string _scene;
     unsigned long _inScene = 0;

@@ -27,10 +27,11 @@ bool progressSaved(const std::string& data) {
 
 }  // namespace
 
-int runSession(const std::string& package, const std::string& data, int width, int height, unsigned long frames) {
+int runSession(const std::string& package, const std::string& data, int width, int height, unsigned long frames,
+               float frameTime) {
     GameHarness game(package, data, width, height);
     if (!game.isReady()) return 1;
-    SceneWalker walker(game, SceneWalker::InLevel::kLoseOnTime, 1);
+    SceneWalker walker(game, SceneWalker::InLevel::kLoseOnTime, 1, frameTime);
     bool refused = false;
     bool arrived = false;
     while (walker.frames() < frames && !arrived) {

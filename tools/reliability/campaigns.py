@@ -8,6 +8,7 @@ Every child is started with an argument list, never through a shell."""
 import argparse
 import concurrent.futures
 import datetime
+import json
 import os
 import random
 import shutil
@@ -29,8 +30,10 @@ def sanitizer_report(text):
 
 # ---------------------------------------------------------------- fuzzing
 
-def fuzz(fuzz_build, seconds, jobs):
-    """Every libFuzzer target of the fuzz build for `seconds`, over its corpus."""
+def fuzz(fuzz_build, seconds, jobs, grow):
+    """Every libFuzzer target of the fuzz build for `seconds`, over its corpus.
+    New inputs go to a scratch folder; with `grow`, those that reach new code
+    are merged into fuzz/corpus/ afterwards."""
     folder = os.path.join(fuzz_build, "fuzz")
     targets = sorted(n for n in os.listdir(folder) if n.endswith("_fuzz") and os.access(os.path.join(folder, n), os.X_OK))
     rows = []
@@ -39,10 +42,16 @@ def fuzz(fuzz_build, seconds, jobs):
         corpus = os.path.join(ROOT, "fuzz", "corpus", name[: -len("_fuzz")])
         os.makedirs(corpus, exist_ok=True)
         found = tempfile.mkdtemp(prefix="fizzle-fuzz-")
-        args = [os.path.join(folder, name), "-max_total_time=%d" % seconds, "-print_final_stats=1",
-                "-artifact_prefix=%s/" % found, "-rss_limit_mb=2048", corpus]
+        scratch = tempfile.mkdtemp(prefix="fizzle-corpus-")
+        target = os.path.join(folder, name)
+        args = [target, "-max_total_time=%d" % seconds, "-print_final_stats=1",
+                "-artifact_prefix=%s/" % found, "-rss_limit_mb=2048", scratch, corpus]
         run = subprocess.run(args, env=ENV, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                              errors="replace", timeout=seconds + 300)
+        if grow:
+            subprocess.run([target, "-merge=1", corpus, scratch], env=ENV, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        shutil.rmtree(scratch, ignore_errors=True)
         stats = {}
         for line in run.stdout.splitlines():
             if line.startswith("stat::"):
@@ -65,28 +74,31 @@ def kills(probe, count, seed):
     rng = random.Random(seed)
     data = tempfile.mkdtemp(prefix="fizzle-kills-")
     torn = 0
+    during = 0
     last = {}
-    backwards = 0
     try:
         for _ in range(count):
             child = subprocess.Popen([probe, "save-loop", data], env=ENV, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
-            time.sleep(rng.uniform(0.005, 0.08))
+            time.sleep(rng.uniform(0.02, 0.15))
             child.send_signal(signal.SIGKILL)
             child.wait()
             check = subprocess.run([probe, "check-saves", data], env=ENV, stdout=subprocess.PIPE, text=True)
             if check.returncode != 0:
                 torn += 1
+            now = {}
             for line in check.stdout.splitlines():
                 key, _, value = line.partition(": ")
                 if value.isdigit():
-                    last[key] = int(value)
-            # The counter starts again at 1 with every loop: a record older than the
-            # last one seen is the loop's own restart, not a lost save.
-            backwards += 0
+                    now[key] = int(value)
+            # The loop saves without pause once started: a counter that moved
+            # means the kill fell among the saves.
+            if now and now != last:
+                during += 1
+            last = now
     finally:
         shutil.rmtree(data, ignore_errors=True)
-    return dict(kills=count, torn=torn, files=len(last))
+    return dict(kills=count, during=during, torn=torn, files=len(last))
 
 
 # ------------------------------------------------------------------- the soak
@@ -156,7 +168,8 @@ def package_case(probe, rel, size, how, seed):
     root = damaged_copy(rel, how, rng)
     data = tempfile.mkdtemp(prefix="fizzle-data-")
     try:
-        run = subprocess.run([probe, "session", root, data, size], env=ENV, stdout=subprocess.PIPE,
+        # Frames of 1/20 s: the same scenes and times in a third of the frames.
+        run = subprocess.run([probe, "session", root, data, size, "4000", "0.05"], env=ENV, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, text=True, errors="replace", timeout=900)
     finally:
         shutil.rmtree(root, ignore_errors=True)
@@ -197,7 +210,8 @@ def report(path, figures):
                   "`kill -9` at random moments while the progress record, the achievements file, the pending "
                   "score, the refused ids and the \"finish\" marker are saved in a loop; after each kill every "
                   "file is loaded through the game's loaders and must be a whole record of one save.", "",
-                  "- kills: %d" % k["kills"], "- torn or reset records: %d" % k["torn"],
+                  "- kills: %d, of which %d fell among the saves (the others before the first save of a run)"
+                  % (k["kills"], k["during"]), "- torn or reset records: %d" % k["torn"],
                   "- files checked after each kill: %d" % k["files"], ""]
     if "soak" in figures:
         s = figures["soak"]
@@ -218,7 +232,7 @@ def report(path, figures):
         lines += ["## Damaged package", "",
                   "Each package file in turn removed, halved and replaced by random bytes; each case a sanitized "
                   "session from the logos into level 1.1, lost on time, to the game-over scene and back to the menu "
-                  "(iphone files at 320x480, ipad files at 768x1024).", "",
+                  "(iphone files at 320x480, ipad files at 768x1024; frames of 1/20 s).", "",
                   "- cases: %d (%d files)" % (len(cases), len(cases) // len(DAMAGES)),
                   "- crashes or sanitizer reports: %d" % len(crashed),
                   "- false progress saved: %d" % len(progress),
@@ -254,15 +268,20 @@ def main():
     parser.add_argument("--package-sample", action="store_true", help="one file of each kind")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--grow-corpus", action="store_true", help="merge new fuzz inputs into fuzz/corpus/")
     parser.add_argument("--parts", default="fuzz,kills,soak,package", help="which campaigns, comma-separated")
+    parser.add_argument("--figures", help="JSON file the figures of each part are merged into (and read from)")
     parser.add_argument("--report", help="Markdown file to write")
     args = parser.parse_args()
     parts = set(args.parts.split(","))
 
     figures = {}
+    if args.figures and os.path.exists(args.figures):
+        with open(args.figures) as f:
+            figures = json.load(f)
     failed = False
     if args.fuzz_build and "fuzz" in parts:
-        figures["fuzz"] = fuzz(args.fuzz_build, args.fuzz_seconds, args.jobs)
+        figures["fuzz"] = fuzz(args.fuzz_build, args.fuzz_seconds, args.jobs, args.grow_corpus)
         print("fuzz:", figures["fuzz"], flush=True)
         failed = failed or any(r["findings"] for r in figures["fuzz"])
     if "kills" in parts:
@@ -281,6 +300,9 @@ def main():
                                                               c["stdout"], c["stderr"]), flush=True)
         print("package: %d cases, %d not as they should be" % (len(figures["package"]), len(bad)), flush=True)
         failed = failed or bool(bad)
+    if args.figures:
+        with open(args.figures, "w") as f:
+            json.dump(figures, f)
     if args.report:
         report(args.report, figures)
     return 1 if failed else 0

@@ -12,7 +12,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage:\n"
-                 "  fizzle_probe session PACKAGE DATA [WIDTHxHEIGHT] [FRAMES]\n"
+                 "  fizzle_probe session PACKAGE DATA [WIDTHxHEIGHT] [FRAMES] [FRAME-SECONDS]\n"
                  "  fizzle_probe soak PACKAGE DATA FRAMES [SEED]\n"
                  "  fizzle_probe save-loop DATA\n"
                  "  fizzle_probe check-saves DATA\n");
@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
         int width = 320;
         int height = 480;
         if (argc >= 5 && std::sscanf(argv[4], "%dx%d", &width, &height) != 2) return usage();
-        return reliability::runSession(argv[2], argv[3], width, height, number(argc >= 6 ? argv[5] : nullptr, 9000));
+        const float frameTime = argc >= 7 ? std::strtof(argv[6], nullptr) : 1.0f / 60.0f;
+        if (!(frameTime > 0.0f && frameTime <= 1.0f)) return usage();
+        return reliability::runSession(argv[2], argv[3], width, height, number(argc >= 6 ? argv[5] : nullptr, 9000),
+                                       frameTime);
     }
     if (mode == "soak" && argc >= 5) {
         return reliability::runSoak(argv[2], argv[3], number(argv[4], 0),
