@@ -23,7 +23,7 @@ int runSoak(const std::string& package, const std::string& data, unsigned long f
 
 // Saves every file the game writes (progress record, achievements, pending
 // score, refused ids, the "finish" marker) in a loop, each time with the
-// next counter value, until killed.
+// next counter value, until killed; prints "saving" once each has been saved.
 int runSaveLoop(const std::string& data);
 
 // Loads what runSaveLoop left through the game's own loaders; 0 when each

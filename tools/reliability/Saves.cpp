@@ -65,6 +65,11 @@ int runSaveLoop(const std::string& data) {
         frw::file::StreamFile* mark = files->open("finish", "wb", nullptr, 16384);
         mark->write_byte(1);
         files->close(mark);
+        // Tells the campaign that every file has been saved once: kills from now on fall among saves.
+        if (n == 1) {
+            std::printf("saving\n");
+            std::fflush(stdout);
+        }
     }
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 // Frames of each turn: the walker's, then the random touches'.
 constexpr unsigned long kWalkFrames = 3000;
+constexpr unsigned long kFirstWalkFrames = 9000;
 constexpr unsigned long kChaosFrames = 500;
 // Odd frame times a device may give: a hitch, a stall, a burst, none.
 constexpr float kFrameTimes[] = {1.0f / 60.0f, 1.0f / 30.0f, 0.1f, 0.25f, 0.001f, 0.0f, 1.0f / 120.0f};
@@ -54,8 +55,12 @@ std::set<std::string> play(const std::string& package, const std::string& data, 
     std::set<std::string> seen;
     unsigned long done = 0;
     bool held = false;
+    // The first turn is long enough to go from start-up through a level won (and the endings, from a
+    // record that lacks only that level) before touches start to go astray.
+    unsigned long walk = kFirstWalkFrames;
     while (done < frames && game.isReady()) {
-        for (unsigned long f = 0; f < kWalkFrames && done < frames; ++f, ++done) walker.step();
+        for (unsigned long f = 0; f < walk && done < frames; ++f, ++done) walker.step();
+        walk = kWalkFrames;
         for (unsigned long f = 0; f < kChaosFrames && done < frames; ++f, ++done) {
             seen.insert(game.sceneName());
             const uint32_t what = chaos.next() % 8;
