@@ -27,6 +27,11 @@ uint64_t declaredPixels(const uint8_t* data, size_t size) {
     }
     for (size_t i = 2; i + 9 <= size && data[i] == 0xFF;) {
         const uint8_t marker = data[i + 1];
+        // Fill bytes may stand before a marker.
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             return uint64_t{bigEndian16(data + i + 5)} * bigEndian16(data + i + 7);
         }
