@@ -1,5 +1,6 @@
 #include "game/LevelsManager.h"
 
+#include "engine/platform/FileWarning.h"
 #include "frw/file/StreamFile.h"
 #include "frw/file/manager.h"
 
@@ -27,6 +28,7 @@ LevelsManager::LevelsManager(const char* fileName) {
     frw::file::StreamFile* stream = files->open(fileName, "rb", nullptr, 0x4000);
     read(stream);
     files->close(stream);
+    if (!_complete) engine::warnUnusableFile(fileName ? fileName : "", "the levels it lacks cannot be played");
 }
 
 LevelsManager::LevelsManager(frw::file::StreamFile* stream) { read(stream); }
@@ -80,6 +82,7 @@ bool LevelsManager::readLevel(frw::file::StreamFile* stream, Area* area, int pos
     for (int i = 0; i < itemCount; ++i) {
         if (!readItem(stream, level)) return false;
     }
+    level->_whole = true;
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
         // "Area k.j", from the positions in the file.
         char _name[256] = {};
         std::vector<Item*> _items;
+        // Every item the level announces was read; a level cut short is not played.
+        bool _whole = false;
     };
 
     // One area: its name, its text and its levels, owned.

@@ -49,7 +49,7 @@ std::string describe(const LevelsManager& project) {
             for (const LevelsManager::Item* item : level->_items) {
                 out += std::string(item->_name) + "@" + std::to_string(item->_slot) + " ";
             }
-            out += ")";
+            out += level->_whole ? ")" : ") cut";
         }
         out += " } ";
     }
@@ -105,12 +105,12 @@ TEST_F(LevelsManagerTest, MalformedProjectsKeepWhatWasReadWhole) {
         {"text of 256", Project().header(2, 2).area(0, "a").area(0, longText + "t"), "Area 1 'a' { } ", false},
         {"name of 63", Project().header(2, 1).area(1, "a").level(1, 5).item(longName, 1), nullptr, true},
         {"name of 64", Project().header(2, 1).area(1, "a").level(2, 5).item("sfera_nera", 1).item(longName + "n", 2),
-         "Area 1 'a' { Area 1.1: 5 (sfera_nera@1 ) } ", false},
+         "Area 1 'a' { Area 1.1: 5 (sfera_nera@1 ) cut } ", false},
         {"area count past the end", Project().header(2, 1000).area(0, "a"), "Area 1 'a' { } ", false},
         {"level count past the end", Project().header(2, 1).area(7, "a").level(0, 9), "Area 1 'a' { Area 1.1: 9 () } ",
          false},
         {"item count past the end", Project().header(2, 1).area(1, "a").level(0x7fffffff, 9).item("sfera_blue", 4),
-         "Area 1 'a' { Area 1.1: 9 (sfera_blue@4 ) } ", false},
+         "Area 1 'a' { Area 1.1: 9 (sfera_blue@4 ) cut } ", false},
         {"negative counts mean none", Project().header(2, 1).area(0xffffffff, "a"), "Area 1 'a' { } ", true},
         {"trailing bytes", Project().header(2, 1).area(0, "a").word(0), "Area 1 'a' { } ", false},
     };
@@ -136,6 +136,10 @@ TEST_F(LevelsManagerTest, ATruncatedFileKeepsEveryRecordBeforeTheCut) {
         size_t whole = 0;
         for (size_t end : p.ends) whole += end <= cut ? 1 : 0;
         EXPECT_EQ(recordCount(project), cut < 8 ? 0 : whole) << "cut at " << cut;
+        // A level whose header was read but not all of its items is marked cut:
+        // level 1.1 (records 1 to 3) and level 2.1 (records 6 and 7).
+        const bool cutLevel = (cut >= p.ends[1] && cut < p.ends[3]) || (cut >= p.ends[6] && cut < p.ends[7]);
+        EXPECT_EQ(describe(project).find(") cut") != std::string::npos, cutLevel) << "cut at " << cut;
         EXPECT_EQ(project.complete(), cut == p.bytes.size()) << "cut at " << cut;
     }
 }

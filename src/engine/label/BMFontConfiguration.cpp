@@ -1,5 +1,6 @@
 #include "engine/label/BMFontConfiguration.h"
 
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/FileUtils.h"
 
 #include <cstdlib>
@@ -77,12 +78,12 @@ BMFontConfiguration* BMFontConfiguration::forFile(const std::string& fntFile) {
 
     unsigned long size = 0;
     unsigned char* data = FileUtils::getInstance()->getFileData(fullPath.c_str(), "rb", &size);
-    if (!data) return nullptr;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(data ? reinterpret_cast<const char*>(data) : "", size);
     delete[] data;
 
     auto* configuration = new BMFontConfiguration();
     if (!configuration->initWithText(text, fullPath)) {
+        warnUnusableFile(fullPath, "its texts not drawn");
         configuration->release();
         return nullptr;
     }

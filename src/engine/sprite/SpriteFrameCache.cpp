@@ -1,5 +1,6 @@
 #include "engine/sprite/SpriteFrameCache.h"
 
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/XmlText.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -166,7 +167,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const std::string fullPath = FileUtils::getInstance()->fullPathFromRelativePath(plist);
     if (_loadedFiles.count(fullPath)) return true;
     TiXmlDocument document;
-    if (!parseDescription(fullPath, document)) return false;
+    if (!parseDescription(fullPath, document)) {
+        warnUnusableFile(fullPath, "its frames drawn empty");
+        return false;
+    }
     const std::string named = textOf(dictValue(dictValue(topDict(document), "metadata"), "textureFileName"));
     const std::string texturePath = named.empty() ? defaultTexturePath(fullPath)
                                                   : FileUtils::getInstance()->fullPathFromRelativeFile(named, fullPath);

@@ -1,6 +1,7 @@
 #include "engine/texture/Texture2D.h"
 
 #include "engine/director/Director.h"
+#include "engine/platform/FileWarning.h"
 #include "engine/texture/Image.h"
 
 #include <utility>
@@ -112,8 +113,10 @@ bool Texture2D::reloadPixels() const {
     if (_sourcePath.empty()) return false;
     Image image;
     // A file that changed its size since it was opened would not fit the sprites cut from it.
-    if (!image.initWithFile(_sourcePath) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh)
+    if (!image.initWithFile(_sourcePath) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh) {
+        warnUnusableFile(_sourcePath, "drawn empty");
         return false;
+    }
     _pixels = std::move(image.getPixels());
     reduceToFormat(_pixels, _pixelFormat);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/texture/TextureCache.h"
 
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
@@ -19,6 +20,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 
     auto* texture = new Texture2D();
     if (!texture->initWithFile(fullPath)) {
+        warnUnusableFile(fullPath, "drawn empty");
         texture->release();
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "frw/res/sprite.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/XmlText.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace frw {
@@ -162,10 +165,13 @@ engine::Texture2D* sprite::loadTexture(const char* file, bool) {
 }
 
 bool sprite::loadAtlas(const char* file, const std::string& tex) {
-    for (const std::string& candidate : spriteDefinition::atlasCandidates(file, tex)) {
-        if (loadTexture(candidate.c_str(), false)) return true;
+    const std::vector<std::string> candidates = spriteDefinition::atlasCandidates(file, tex);
+    // Only a candidate that is there is tried, so that the others are not reported missing.
+    for (const std::string& candidate : candidates) {
+        const std::string path = engine::FileUtils::getInstance()->fullPathFromRelativePath(candidate);
+        if (std::filesystem::is_regular_file(path)) return loadTexture(candidate.c_str(), false);
     }
-    return false;
+    return loadTexture(candidates.front().c_str(), false);
 }
 
 bool sprite::initWithXML(const char* file, const char* character) {
@@ -173,6 +179,7 @@ bool sprite::initWithXML(const char* file, const char* character) {
     const std::string text = readPackageFile(file);
     spriteDefinition definition;
     if (!spriteDefinition::read(text.data(), text.size(), character ? character : _name.c_str(), &definition)) {
+        engine::warnUnusableFile(file, "drawn empty");
         return false;
     }
     for (const spriteDefinition::animationData& a : definition.animations) {

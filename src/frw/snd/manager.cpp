@@ -5,6 +5,7 @@
 
 #include "audio/Speaker.h"
 #include "audio/headless/NullOutput.h"
+#include "engine/platform/FileWarning.h"
 #include "frw/callback/manager.h"
 #include "frw/file/manager.h"
 
@@ -129,7 +130,9 @@ void manager::update() {
 
 void manager::play(unsigned int id) {
     soundset* set = find(id);
-    if (!set || !load(set)) return;
+    if (!set) return;
+    // Preloads may run before the asset folder is known; a sound is missing once it is asked for.
+    if (!load(set)) return engine::warnUnusableFile(set->_file ? set->_file : "", "silent");
     soundinstance& instance = *set->_instance;
     const bool music = set->_type == kTypeMusic;
     if (music && instance._channel.isPlaying()) return;

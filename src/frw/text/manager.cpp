@@ -1,6 +1,7 @@
 #include "frw/text/manager.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/XmlText.h"
 #include "frw/file/manager.h"
 
@@ -68,10 +69,11 @@ manager::language manager::currentLanguage() {
 void manager::load(const char* file) {
     file::manager* files = file::manager::getInstance();
     file::StreamFile* stream = files ? files->open(file ? file : kDefaultFile, "rt", nullptr, 0) : nullptr;
-    if (!stream) return;
+    if (!stream) return engine::warnUnusableFile(file ? file : kDefaultFile, "texts left blank");
     const bool parsed = read(reinterpret_cast<const char*>(stream->buffer()));
     files->close(stream);
     if (parsed) return;
+    engine::warnUnusableFile(file ? file : kDefaultFile, "texts left blank");
     // The file system's copy, in whatever encoding its declaration names.
     TiXmlDocument fallback;
     if (engine::parseXmlFile(fallback, kFallbackFile, TIXML_ENCODING_UNKNOWN)) fill(fallback);

@@ -8,8 +8,10 @@
 namespace {
 constexpr unsigned kCompletedText = 9002;
 constexpr unsigned kTimeOverText = 9003;
+constexpr unsigned kUnreadableText = 9004;
 constexpr int kCompletedPriority = static_cast<int>(frw::res::overlaybase::kPriorityHigh) + 100;
 constexpr int kTimeOverPriority = static_cast<int>(frw::res::overlaybase::kPriorityHigh) + 200;
+constexpr int kUnreadablePriority = static_cast<int>(frw::res::overlaybase::kPriorityHigh) + 300;
 constexpr float kHold = 3.0f;
 }  // namespace
 
@@ -56,3 +58,6 @@ bool GameGuiPopupCompleted::isDone() { return _state == kStateDone; }
 
 GameGuiPopupTimeOver::GameGuiPopupTimeOver(frw::res::manager* guiLayer)
     : GameGuiPopupCompleted(guiLayer, kTimeOverText, kTimeOverPriority, false) {}
+
+GameGuiPopupLevelUnreadable::GameGuiPopupLevelUnreadable(frw::res::manager* layer)
+    : GameGuiPopupCompleted(layer, kUnreadableText, kUnreadablePriority, false) {}

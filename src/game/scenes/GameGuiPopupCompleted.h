@@ -45,3 +45,11 @@ public:
     // As the completed pop-up, with the time-over text.
     explicit GameGuiPopupTimeOver(frw::res::manager* guiLayer);
 };
+
+// "Level could not be loaded": the time-over pop-up's look with its own text,
+// drawn above the closed curtain, before the scene goes back to the levels.
+class GameGuiPopupLevelUnreadable : public GameGuiPopupCompleted {
+public:
+    // As the completed pop-up, with the unreadable-level text.
+    explicit GameGuiPopupLevelUnreadable(frw::res::manager* layer);
+};

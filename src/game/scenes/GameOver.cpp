@@ -24,6 +24,8 @@ constexpr int kButtonPriority = static_cast<int>(frw::res::overlaybase::kPriorit
 // A picture file, or a character of a sprite definition, showing its "idle" animation in layer.
 frw::res::sprite* addPicture(const char* file, const char* character, frw::res::manager* layer) {
     frw::res::sprite* picture = character ? frw::res::sprite::create(file, character) : frw::res::sprite::create(file);
+    // A definition that cannot be read leaves an empty picture in its place.
+    if (!picture) picture = frw::res::sprite::create();
     picture->playAnimation("idle");
     picture->push(layer);
     return picture;

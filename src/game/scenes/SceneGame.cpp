@@ -266,12 +266,21 @@ void SceneGame::step(float dt, bool& updatePopup) {
             _background->priority(0);
             _background->push(_backgroundLayer);
             push(_backgroundLayer);
-            createLevel();
-            _state = kStateBuilt;
+            _state = createLevel() ? kStateBuilt : kStateLevelUnreadable;
             push(_spriteLayer, kSpriteLayerZ);
             _spriteLayer->push(_items);
+            // A level that cannot be played is no win: the player is told over
+            // the closed curtain and goes back to choose, and nothing is saved.
+            if (_state == kStateLevelUnreadable) showPopup(new GameGuiPopupLevelUnreadable(_resultShadeLayer));
             break;
         }
+        case kStateLevelUnreadable:
+            if (!_popup->isDone()) break;
+            stopGameSounds();
+            frw::core::director::getInstance()->setNextScene("SelectLevels", frw::core::director::kTransitionSlideInL,
+                                                             1.0f);
+            _state = kStateFinished;
+            break;
         case kStateBuilt:
             enableWalls();
             _changeLevel->hide();
@@ -509,6 +518,40 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
             pauseLevel();
             break;
         case kPauseMessageExit:
+        case kPauseMessageBack:
+        case kPauseMessageResume:
+        case kPauseMessageConfirm:
+        case kPauseMessageRestart:
+            answerPauseButton(id);
+            break;
+        case kMessageContinue:
+            _state = kStateToLevels;
+            break;
+        case kMessagePost:
+            postResult();
+            break;
+        case kMessageQuit:
+            _state = kStateToMenu;
+            break;
+        case kMessageExtraTime: {
+            _gui->addTimer(kExtraSeconds);
+            if (!_gui->_timerLabel) break;
+            const engine::Point at = _gui->_timerLabel->position();
+            _points.add(_guiLayer, static_cast<int>(kExtraSeconds), at.x, at.y, overlaybase::kPriorityHigh, 1.0f);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SceneGame::answerPauseButton(unsigned id) {
+    // The buttons stay touchable while they fade out after a resume; only the
+    // paused game answers them, or a late tap would ask to leave over the
+    // running game or restart it from an invisible button.
+    if (_state != kStatePaused) return;
+    switch (id) {
+        case kPauseMessageExit:
             _pauseScreen->exit();
             break;
         case kPauseMessageBack:
@@ -520,24 +563,11 @@ void SceneGame::onMessage(unsigned id, frw::message::parameters* p) {
             _state = kStateResuming;
             break;
         case kPauseMessageConfirm:
-        case kMessageContinue:
             _state = kStateToLevels;
             break;
         case kPauseMessageRestart:
             _state = kStateRestart;
             break;
-        case kMessagePost:
-            postResult();
-            break;
-        case kMessageQuit:
-            _state = kStateToMenu;
-            break;
-        case kMessageExtraTime: {
-            _gui->addTimer(kExtraSeconds);
-            const engine::Point at = _gui->_timerLabel->position();
-            _points.add(_guiLayer, static_cast<int>(kExtraSeconds), at.x, at.y, overlaybase::kPriorityHigh, 1.0f);
-            break;
-        }
         default:
             break;
     }
@@ -642,9 +672,10 @@ int SceneGame::loadLevel(int area, int level) {
     return 1;
 }
 
-void SceneGame::createLevel() {
-    if (!_level) return;
+bool SceneGame::createLevel() {
+    if (!_level || !_level->_whole) return false;
     _gui->setTimer(static_cast<float>(_level->_time));
+    int placed = 0;
     for (const LevelsManager::Item* item : _level->_items) {
         NodeBoard* node = _balls->getNode(item->_slot);
         if (!node) continue;
@@ -653,8 +684,11 @@ void SceneGame::createLevel() {
         ball->setStatic();
         ball->prepareIntro();
         if (node->_rim) ball->haveWall();
+        ++placed;
     }
+    if (placed == 0) return false;
     bus()->sendMessage("BALLSMANAGER", 1, nullptr);
+    return true;
 }
 
 void SceneGame::enableWalls() {

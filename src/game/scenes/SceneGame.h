@@ -65,6 +65,7 @@ public:
         kStateResult = 17,
         kStateToLevels = 20,
         kStateToMenu = 21,
+        kStateLevelUnreadable = 22,
     };
 
     // The ids this scene handles on "GAMESCENE" besides the pause buttons' (PauseMessage).
@@ -103,8 +104,9 @@ public:
 
     // Stores the level record of (area, level); 1 when both are inside the level project, else 0 (none stored).
     int loadLevel(int area, int level);
-    // Sets the clock and puts the stored level's balls on the board; nothing without a level.
-    void createLevel();
+    // Sets the clock and puts the stored level's balls on the board; false (and
+    // nothing set) when no level is stored, it was cut short or none of its balls could be placed.
+    bool createLevel();
 
     // The game is paused: physics does not advance, the balls and the controller wait.
     static bool pause;
@@ -158,6 +160,7 @@ private:
     void nextBall(frw::message::parameters* p);
     void levelEnd();
     void pauseLevel();
+    void answerPauseButton(unsigned id);
     void useUpBall();
     void endPlay();
     void showPopup(GameGuiPopup* popup);

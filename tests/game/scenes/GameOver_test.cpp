@@ -1,5 +1,6 @@
 #include "game/scenes/GameOver.h"
 
+#include "engine/platform/FileWarning.h"
 #include "frw/callback/manager.h"
 #include "frw/message/manager.h"
 #include "frw/res/sprite.h"
@@ -9,8 +10,11 @@
 #include "game/scenes/GameOverButtons.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/TextBaloon.h"
+#include "support/DamagedPackage.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -156,6 +160,39 @@ TEST_F(GameOverTest, TheCharactersCrossTheBottomOnceAndStayOutOfSight) {
     }
     EXPECT_NEAR(_scene->_zivaz->position().x, zivazWidth + 320.0f, 0.1f);
     EXPECT_NEAR(_scene->_radede->position().x, radedeWidth + 320.0f, 0.1f);
+}
+
+// A sprite definition of the scene that is missing or damaged leaves its
+// picture empty; the scene still plays to its buttons and leaves.
+class GameOverDamagedTest : public scenetest::SceneFixture {};
+
+TEST_F(GameOverDamagedTest, ADamagedCharacterOrPlaneLeavesAnEmptyPicture) {
+    using testsupport::Damage;
+    for (const char* file : {"gameover_airplane.xml", "gameover_radede.xml", "gameover_zivaz.xml"}) {
+        for (Damage how : {Damage::kMissing, Damage::kHalved, Damage::kNoise}) {
+            SCOPED_TRACE(std::string(file) + " " + testsupport::damageName(how));
+            TearDown();
+            SetUp();
+            testsupport::DamagedPackage package;
+            package.damage(std::string("iphone/gameover/") + file, how);
+            engine::FileUtils::getInstance()->setPackageRoot(package.root());
+            engine::forgetFileWarnings();
+            testing::internal::CaptureStderr();
+            start(kRegistry);
+            enter("SceneGameOver");
+            GameOver* scene = current<GameOver>();
+            ASSERT_NE(scene, nullptr);
+            runUntil([&] { return scene->_state == GameOver::kStateWaiting; }, 10 * scenetest::kFramesPerSecond);
+            EXPECT_EQ(scene->_state, GameOver::kStateWaiting);
+            const std::string said = testing::internal::GetCapturedStderr();
+            const std::string line = "W/files: " + package.root() + "iphone/gameover/" + file +
+                                     (how == Damage::kMissing ? " missing" : " damaged") + ", drawn empty\n";
+            EXPECT_EQ(said, line);
+            tap(kExitAt.x, kExitAt.y);
+            runUntil([&] { return director()->_sceneName == "SceneMenu"; }, 10);
+            EXPECT_EQ(director()->_sceneName, "SceneMenu");
+        }
+    }
 }
 
 }  // namespace

@@ -16,8 +16,13 @@
 #include "game/world/cTumboBall.h"
 #include "game/world/cTumboBallsManager.h"
 #include "game/world/cTumboPlayer.h"
+#include "support/DamagedPackage.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "frw/text/manager.h"
+#include "game/scenes/GameGuiPopupCompleted.h"
 
 #include <string>
 #include <vector>
@@ -235,6 +240,90 @@ TEST_F(SceneGameTest, LeavingThroughThePauseScreenAlsoChecksForTheEnding) {
     EXPECT_EQ(_askedTransition, frw::core::director::kTransitionSlideInL);
     EXPECT_FALSE(writableFileExists("finish"));
     EXPECT_FALSE(SceneGame::pause);
+}
+
+// The pause buttons are still on screen while they fade out after a resume:
+// a tap on them then must neither ask to leave nor, through the question's
+// cancel button and the invisible restart button inside the centre circle,
+// restart the level when the player grabs the ball.
+TEST_F(SceneGameTest, ThePauseButtonsDoNothingOnceResumed) {
+    enterGame();
+    SceneGame* scene = game();
+    playUntilTheFirstBall();
+    send(SceneGame::kMessagePause);
+    frames(kFramesPerSecond / 2);
+    tap(60.0f, 240.0f);
+    frames(2);
+    ASSERT_EQ(scene->_pauseScreen->_state, ScenePause::kStateDisappearing);
+    tap(260.0f, 240.0f);
+    frames(kFramesPerSecond / 2);
+    EXPECT_EQ(scene->_state, SceneGame::kStatePlaying);
+    EXPECT_FALSE(scene->_pauseScreen->_confirm->isVisible());
+    EXPECT_FALSE(scene->_pauseScreen->_cancel->isVisible());
+
+    tap(220.0f, 270.0f);
+    frames(kFramesPerSecond / 2);
+    EXPECT_FALSE(scene->_pauseScreen->_restart->isVisible());
+    tap(160.0f, 270.0f);
+    frames(kFramesPerSecond / 2);
+    EXPECT_EQ(scene->_state, SceneGame::kStatePlaying);
+    EXPECT_EQ(nextScene(), "");
+    // Nor do the buttons' messages arriving late from another state.
+    for (unsigned id : {kPauseMessageExit, kPauseMessageBack, kPauseMessageResume, kPauseMessageConfirm,
+                        kPauseMessageRestart}) {
+        send(id);
+        EXPECT_EQ(scene->_state, SceneGame::kStatePlaying) << id;
+    }
+    EXPECT_EQ(nextScene(), "");
+}
+
+// A level project that is missing, empty or noise, or lacks the chosen level,
+// gives the scene nothing to play: that is no win. Nothing is saved, the
+// player reads why over the closed curtain and goes back to the levels, even
+// when every other level holds a star.
+TEST_F(SceneGameTest, ALevelThatCannotBeLoadedIsNeitherPlayedNorSaved) {
+    using testsupport::Damage;
+    struct Case {
+        const char* what;
+        Damage damage;
+        int area;
+    };
+    const Case cases[] = {
+        {"missing", Damage::kMissing, 0},
+        {"empty", Damage::kEmpty, 0},
+        {"noise", Damage::kNoise, 0},
+        {"the level cut away", Damage::kHalved, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        testsupport::DamagedPackage package;
+        package.damage("levels.tumboproj", c.damage);
+        engine::FileUtils::getInstance()->setPackageRoot(package.root());
+        start(kRegistry);
+        for (int area = 0; area < GameData::kAreas; ++area) {
+            for (int level = 0; level < GameData::kLevels; ++level) {
+                if (area != c.area || level) data()->getInfoArea(area)->_stars[level] = 1;
+            }
+        }
+        data()->_currentArea = c.area;
+        data()->_currentLevel = 0;
+        data()->save();
+        enter("SceneGame");
+        SceneGame* scene = game();
+        runUntil([&] { return scene->_state != SceneGame::kStateLoad; });
+        ASSERT_EQ(scene->_state, SceneGame::kStateLevelUnreadable);
+        ASSERT_NE(scene->_popup, nullptr);
+        ASSERT_NE(scene->_popup->_label, nullptr);
+        EXPECT_EQ(scene->_popup->_label->getString(), frw::text::manager::getInstance()->get(9004, nullptr));
+        EXPECT_TRUE(scene->_balls->getBalls().empty());
+        EXPECT_EQ(leaveTo(), "SelectLevels");
+        EXPECT_EQ(_askedTransition, frw::core::director::kTransitionSlideInL);
+        data()->load();
+        EXPECT_EQ(data()->getStarsCurrentLevel(), 0);
+        EXPECT_FALSE(writableFileExists("finish"));
+    }
 }
 
 TEST_F(SceneGameTest, RunningOutOfTimeEndsInTheGameOverScene) {

@@ -232,6 +232,8 @@ TEXTS = {
            "Nível#concluído!"),
     9003: ("Time's#up!", "Tempo#scaduto!", "Zeit#abgelaufen!", "Temps#écoulé !", "¡Se acabó#el tiempo!",
            "Acabou#o tempo!"),
+    9004: ("Level could#not be loaded", "Livello#non caricato", "Level nicht#ladbar", "Niveau#illisible",
+           "Nivel#no disponible", "Nível#indisponível"),
     10009: (
         "Do you enjoy Fizzle Crate?#Rate it in the store and help us make more levels!",
         "Ti piace Fizzle Crate?#Votalo nello store e aiutaci a creare nuovi livelli!",

@@ -1,0 +1,106 @@
+#include "GameHarness.h"
+#include "Probes.h"
+#include "SceneWalker.h"
+#include "frw/file/AtomicFile.h"
+#include "game/GameData.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace reliability {
+
+namespace {
+
+// Frames of each turn: the walker's, then the random touches'.
+constexpr unsigned long kWalkFrames = 3000;
+constexpr unsigned long kFirstWalkFrames = 9000;
+constexpr unsigned long kChaosFrames = 500;
+// Odd frame times a device may give: a hitch, a stall, a burst, none.
+constexpr float kFrameTimes[] = {1.0f / 60.0f, 1.0f / 30.0f, 0.1f, 0.25f, 0.001f, 0.0f, 1.0f / 120.0f};
+
+struct Chaos {
+    uint32_t state;
+    uint32_t next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    float x() { return static_cast<float>(next() % 360) - 20.0f; }
+    float y() { return static_cast<float>(next() % 520) - 20.0f; }
+};
+
+// Every level but the first with a star: winning it brings the endings.
+void seedNearlyFinished(const std::string& data) {
+    GameData record;
+    for (int area = 0; area < GameData::kAreas; ++area) {
+        for (int level = 0; level < GameData::kLevels; ++level) {
+            if (area || level) record.getInfoArea(area)->_stars[level] = 1;
+        }
+    }
+    unsigned char bytes[GameData::kRecordSize];
+    record.toBytes(bytes);
+    std::filesystem::create_directories(data);
+    frw::file::writeAtomically(data + "/map", bytes, sizeof bytes);
+}
+
+// One game from start-up: turns of the walker and of random touches.
+std::set<std::string> play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed,
+                           unsigned& won) {
+    GameHarness game(package, data, 320, 480);
+    SceneWalker walker(game, SceneWalker::InLevel::kAim, seed);
+    Chaos chaos{seed * 2654435761u + 1u};
+    std::set<std::string> seen;
+    unsigned long done = 0;
+    bool held = false;
+    // The first turn is long enough to go from start-up through a level won (and the endings, from a
+    // record that lacks only that level) before touches start to go astray.
+    unsigned long walk = kFirstWalkFrames;
+    while (done < frames && game.isReady()) {
+        for (unsigned long f = 0; f < walk && done < frames; ++f, ++done) walker.step();
+        walk = kWalkFrames;
+        for (unsigned long f = 0; f < kChaosFrames && done < frames; ++f, ++done) {
+            seen.insert(game.sceneName());
+            const uint32_t what = chaos.next() % 8;
+            if (what == 0) {
+                game.down(chaos.x(), chaos.y());
+                held = true;
+            } else if (what <= 2 && held) {
+                game.move(chaos.x(), chaos.y());
+            } else if (what == 3 && held) {
+                game.up(chaos.x(), chaos.y());
+                held = false;
+            } else if (what == 4 && held) {
+                game.cancel(chaos.x(), chaos.y());
+                held = false;
+            }
+            const uint32_t pick = chaos.next() % 16;
+            game.frame(pick < 7 ? kFrameTimes[pick] : 1.0f / 60.0f);
+        }
+        if (held) game.up(160.0f, 240.0f);
+        held = false;
+    }
+    seen.insert(walker.visited().begin(), walker.visited().end());
+    won += walker.won();
+    return seen;
+}
+
+}  // namespace
+
+int runSoak(const std::string& package, const std::string& data, unsigned long frames, unsigned seed) {
+    std::filesystem::remove_all(data);
+    unsigned won = 0;
+    std::set<std::string> seen = play(package, data + "/fresh", frames / 2, seed, won);
+    seedNearlyFinished(data + "/nearly");
+    const std::set<std::string> late = play(package, data + "/nearly", frames - frames / 2, seed + 1, won);
+    seen.insert(late.begin(), late.end());
+    seen.erase("");
+    std::printf("frames: %lu\nlevels won: %u\nscenes: %zu\nvisited:", frames, won, seen.size());
+    for (const std::string& scene : seen) std::printf(" %s", scene.c_str());
+    std::printf("\n");
+    return 0;
+}
+
+}  // namespace reliability
