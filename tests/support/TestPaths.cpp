@@ -28,4 +28,14 @@ void writeFile(const std::string& path, const std::string& contents) {
     std::fclose(f);
 }
 
+std::string readFile(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) throw std::runtime_error("cannot read " + path);
+    std::string contents;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) contents.append(buffer, n);
+    std::fclose(f);
+    return contents;
+}
+
 } // namespace testsupport

@@ -12,5 +12,7 @@ std::string packageDir();
 std::string makeTempDir(const std::string& prefix);
 // Writes a file, creating its folders.
 void writeFile(const std::string& path, const std::string& contents);
+// A whole file's bytes; throws when it cannot be read.
+std::string readFile(const std::string& path);
 
 } // namespace testsupport

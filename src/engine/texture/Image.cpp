@@ -77,6 +77,16 @@ bool jpegSize(const uint8_t* data, size_t size, int& width, int& height) {
     return false;
 }
 
+// Larger than any texture a phone takes: a header claiming more is damaged,
+// and decoding it would allocate gigabytes for a file of a few bytes.
+constexpr int kMaxSide = 8192;
+
+// The size a PNG or JPEG declares, when it is a size a picture can have.
+bool declaredSize(const uint8_t* data, size_t size, int& width, int& height) {
+    const bool known = pngSize(data, size, width, height) || jpegSize(data, size, width, height);
+    return known && width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
 }  // namespace
 
 bool Image::readSize(const std::string& fullPath, int& width, int& height) {
@@ -84,9 +94,9 @@ bool Image::readSize(const std::string& fullPath, int& width, int& height) {
     unsigned long size = 0;
     unsigned char* data = FileUtils::getInstance()->getFileData(fullPath.c_str(), "rb", &size);
     if (!data) return false;
-    const bool known = pngSize(data, size, width, height) || jpegSize(data, size, width, height);
+    const bool known = declaredSize(data, size, width, height);
     delete[] data;
-    return known && width > 0 && height > 0;
+    return known;
 }
 
 bool Image::initWithFile(const std::string& fullPath) {
@@ -104,7 +114,9 @@ bool Image::initWithFile(const std::string& fullPath) {
 bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
     _width = _height = 0;
     _pixels.clear();
-    if (!data || size == 0) return false;
+    int declaredWidth = 0, declaredHeight = 0;
+    // Only the two formats of the package, and only at sizes a picture can have.
+    if (!data || !declaredSize(data, size, declaredWidth, declaredHeight)) return false;
     initDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!stream) return false;

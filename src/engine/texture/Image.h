@@ -8,7 +8,8 @@
 namespace engine {
 
 // A picture in memory as RGBA bytes (straight alpha), top row first. Decodes
-// PNG and JPEG; PVR containers are not supported.
+// PNG and JPEG of at most 8192 pixels a side; other formats and PVR
+// containers are refused.
 class Image {
 public:
     // Decodes a file given by its full path; false (and the image left empty)
@@ -26,7 +27,8 @@ public:
     std::vector<uint8_t>& getPixels() { return _pixels; }
 
     // The size of a PNG or JPEG file (full path) from its header, without
-    // decoding it; false when the file is missing, of another kind or a .pvr.
+    // decoding it; false when the file is missing, of another kind, a .pvr, or
+    // declares a size no picture has (0, or over 8192 a side).
     static bool readSize(const std::string& fullPath, int& width, int& height);
     // Writes width * height RGBA pixels (top row first) as a PNG file; false on failure.
     static bool savePng(const std::string& path, int width, int height, const uint8_t* rgba);

@@ -130,13 +130,21 @@ TEST_F(TextureCacheTest, AFileTextureIsDecodedWhenDrawnAndReadFromItsFileAgainAf
     EXPECT_EQ(texture->getPixelsWide(), 64);
 }
 
-TEST_F(TextureCacheTest, SizesPngAndJpegFilesFromTheirHeaders) {
+TEST_F(TextureCacheTest, SizesAndDecodesOnlyPngAndJpegOfSizesAPictureCanHave) {
     Picture(37, 21).savePng(_package + "wide.png");
     SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, 19, 45, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(opaque, nullptr);
     ASSERT_EQ(IMG_SaveJPG(opaque, (_package + "tall.jpg").c_str(), 90), 0);
     SDL_FreeSurface(opaque);
     testsupport::writeFile(_package + "cut.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+    // A few bytes of header that claim a picture of 60000 x 60000 pixels.
+    std::string huge = testsupport::readFile(_package + "wide.png");
+    huge.replace(16, 8, std::string("\x00\x00\xEA\x60\x00\x00\xEA\x60", 8));
+    testsupport::writeFile(_package + "huge.png", huge);
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(SDL_SaveBMP(bitmap, (_package + "bitmap.png").c_str()), 0);
+    SDL_FreeSurface(bitmap);
 
     struct Case {
         const char* name;
@@ -147,11 +155,15 @@ TEST_F(TextureCacheTest, SizesPngAndJpegFilesFromTheirHeaders) {
         {"wide.png", true, 37, 21},
         {"tall.jpg", true, 19, 45},
         {"cut.jpg", false, 0, 0},
+        {"huge.png", false, 0, 0},
+        {"bitmap.png", false, 0, 0},
         {"missing.png", false, 0, 0},
     };
     for (const Case& c : cases) {
         int width = 0, height = 0;
         EXPECT_EQ(Image::readSize(_package + c.name, width, height), c.known) << c.name;
+        Image decoded;
+        EXPECT_EQ(decoded.initWithFile(_package + c.name), c.known) << c.name;
         if (!c.known) continue;
         EXPECT_EQ(width, c.width) << c.name;
         EXPECT_EQ(height, c.height) << c.name;
