@@ -1,6 +1,6 @@
 // Plays the first level of the package headless on a 640 x 960 screen and
 // flicks two balls at the yellow corner at the top right, writing three
-// pictures into the folder given (default: the current one):
+// pictures into the folder given (made when missing; default: the current one):
 //   snap.png   a red ball resting below the yellows, beside the ball it hit;
 //   burst.png  a yellow ball completing the yellow group, which bursts;
 //   fall.png   the red ball, cut off from the walls, bursting after them.
@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,6 +198,8 @@ private:
 int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : ".";
     const std::string package = argc > 2 ? argv[2] : FIZZLE_DEMO_PACKAGE_DIR;
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
     bool ok = false;
     {
         Demo demo(out, package);
