@@ -15,10 +15,13 @@ namespace reliability {
 int runSession(const std::string& package, const std::string& data, int width, int height, unsigned long frames,
                float frameTime);
 
-// Plays `frames` frames: the walker aiming through levels, then random
-// touches (downs, moves, ups, cancels) with odd frame times, in turns; half
-// of it from a fresh record, half from one where every level but the first
-// holds a star, so that the endings come too. 0 unless the game ended itself.
+// Plays `frames` frames: the walker through the scenes (the game's automatic
+// player in the levels, errands to the pause, the intro replay and the
+// tutorial), then random touches (downs, moves, ups, cancels) with odd frame
+// times, in turns; half of it from a fresh record, half from one where every
+// level but the first holds a star, so that the endings come too. Prints the
+// scenes visited and those of the registry not visited. 0 unless the game
+// ended itself.
 int runSoak(const std::string& package, const std::string& data, unsigned long frames, unsigned seed);
 
 // Saves every file the game writes (progress record, achievements, pending

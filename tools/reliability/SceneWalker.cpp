@@ -2,14 +2,12 @@
 
 #include "GameHarness.h"
 #include "frw/core/director.h"
+#include "game/autoplay/BoardView.h"
 #include "game/scenes/GameGui.h"
 #include "game/scenes/SceneGame.h"
-#include "game/world/CollisionBody.h"
-#include "game/world/NodeBoard.h"
-#include "game/world/cTumboBall.h"
-#include "game/world/cTumboBallsManager.h"
+#include "game/scenes/SceneMenu.h"
 
-#include <cmath>
+#include <vector>
 
 namespace reliability {
 
@@ -17,21 +15,30 @@ namespace {
 
 // Seconds left on a level's clock when the walker means to lose it.
 constexpr float kShortClock = 2.0f;
-// Points per physics step of a firm flick at 60 frames a second.
-constexpr float kFlick = 1.2f;
 // The twelve level buttons: three columns, four rows.
 constexpr float kLevelColumns[] = {70.0f, 157.0f, 245.0f};
 constexpr float kLevelRows[] = {120.0f, 205.0f, 290.0f, 377.0f};
+// Frames of play before the pause errand presses the button, and of the pause before the resume.
+constexpr unsigned long kPlayBeforePause = 240;
+constexpr unsigned long kPauseLength = 120;
 
-SceneGame* runningGame() {
+template <class Scene>
+Scene* running() {
     frw::core::director* director = frw::core::director::getInstance();
-    return director ? dynamic_cast<SceneGame*>(director->_scene) : nullptr;
+    return director ? dynamic_cast<Scene*>(director->_scene) : nullptr;
+}
+
+bool isStory(const std::string& scene) {
+    return scene == "SceneIntro" || scene == "SceneIntroSafe" || scene == "SceneTutorial" ||
+           scene == "SceneTutorialSafe" || scene == "SceneEnd1" || scene == "SceneEnd2";
 }
 
 }  // namespace
 
 SceneWalker::SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed, float frameTime)
     : _game(game), _inLevel(inLevel), _frameTime(frameTime), _random(seed ? seed : 1u) {}
+
+SceneWalker::~SceneWalker() = default;
 
 uint32_t SceneWalker::next() {
     // xorshift32: enough for choosing buttons, and the same run every time.
@@ -47,30 +54,32 @@ void SceneWalker::step() {
         _scene = scene;
         _inScene = 0;
         _visited.insert(scene);
-        ++_visits[scene];
         _counted = false;
+        _player.reset();
+        _playing = 0;
+        _paused = 0;
+        if ((_errand == Errand::kIntro && scene == "SceneIntroSafe") ||
+            (_errand == Errand::kTutorial && scene == "SceneTutorialSafe")) {
+            _errand = Errand::kNone;
+        }
     }
     const unsigned long t = _inScene;
     if (scene == "SceneMenu") inMenu();
-    if ((scene == "SceneIntro" || scene == "SceneIntroSafe" || scene == "SceneTutorial" ||
-         scene == "SceneTutorialSafe" || scene == "SceneEnd1" || scene == "SceneEnd2") &&
-        t >= 40 && t % 40 == 0) {
-        _game.tap(160.0f, 240.0f);
-    }
-    // Now and then, when aiming, the map's tutorial button first.
-    if (scene == "SceneWorldMap" && t == 100 && _inLevel == InLevel::kAim && _visits[scene] % 3 == 2) {
-        _game.tap(210.0f, 35.0f);
-    }
-    if (scene == "SceneWorldMap" && t >= 120 && t % 60 == 0) _game.tap(82.0f, 392.0f);
-    if (scene == "SelectLevels" && t >= 90 && t % 60 == 0) {
-        // Mostly the first level, which the aim clears; now and then another.
+    if (isStory(scene) && t >= 40 && t % 40 == 0) _game.tap(160.0f, 240.0f);
+    if (scene == "SceneWorldMap") inMap();
+    // The intro and the tutorial are behind: back towards the menu.
+    const bool behind = _errand == Errand::kIntro || _errand == Errand::kTutorial;
+    if (scene == "SelectLevels" && behind && t >= 90 && t % 60 == 0) {
+        _game.tap(280.0f, 35.0f);
+    } else if (scene == "SelectLevels" && t >= 90 && t % 60 == 0) {
+        // Mostly the first level, the one a nearly finished record lacks; now and then another.
         const bool first = _inLevel == InLevel::kLoseOnTime || next() % 4 != 0;
         _game.tap(first ? kLevelColumns[0] : kLevelColumns[next() % 3], first ? kLevelRows[0] : kLevelRows[next() % 4]);
     }
     if (scene == "SceneGame") inGame();
-    // Game over: restart now and then when aiming, else back to the menu.
+    // Game over: restart now and then when playing, else back to the menu.
     if (scene == "SceneGameOver" && t >= 240 && t % 60 == 0) {
-        const bool restart = _inLevel == InLevel::kAim && next() % 2 == 0;
+        const bool restart = _inLevel == InLevel::kPlay && next() % 2 == 0;
         _game.tap(restart ? 105.0f : 225.0f, 240.0f);
     }
     _game.frame(_frameTime);
@@ -80,11 +89,18 @@ void SceneWalker::step() {
 
 void SceneWalker::inMenu() {
     const unsigned long t = _inScene;
-    // Now and then, when aiming, the intro again through the options.
-    if (_inLevel == InLevel::kAim && _visits["SceneMenu"] % 3 == 2) {
-        if (t == 90) _game.tap(81.0f, 356.0f);
-        if (t == 150) _game.tap(60.0f, 385.0f);
-        if (t < 240) return;
+    // The intro replay is offered in the options once the intro has been seen.
+    const SceneMenu* menu = running<SceneMenu>();
+    if (_errand == Errand::kIntro && menu && menu->_introButton) {
+        if (t < 90 || t % 60 != 0) return;
+        if (menu->_requestReview) {
+            _game.tap(80.0f, 350.0f);  // the review request's "no"
+        } else if (!menu->_optionsShown) {
+            _game.tap(81.0f, 356.0f);  // options
+        } else {
+            _game.tap(60.0f, 385.0f);  // the intro
+        }
+        return;
     }
     if (t >= 90 && t % 90 == 0) _game.tap(160.0f, 332.0f);
     // The review request's "no", and the options' back button should they be open.
@@ -92,56 +108,63 @@ void SceneWalker::inMenu() {
     if (t >= 90 && t % 270 == 135) _game.tap(24.0f, 311.0f);
 }
 
+void SceneWalker::inMap() {
+    const unsigned long t = _inScene;
+    if (t < 100) return;
+    // Any tap moves the characters' speech on; the buttons answer once the map is open.
+    if (_errand == Errand::kTutorial || _errand == Errand::kIntro) {
+        if (t % 60 == 0) _game.tap(_errand == Errand::kTutorial ? 210.0f : 280.0f, 35.0f);
+        return;
+    }
+    if (t >= 120 && t % 60 == 0) _game.tap(82.0f, 392.0f);
+}
+
 void SceneWalker::inGame() {
-    SceneGame* game = runningGame();
-    if (!game || game->_state != SceneGame::kStatePlaying) {
-        // The result screen: continue.
-        if (game && game->_state == SceneGame::kStateResult && !_counted) {
+    SceneGame* game = running<SceneGame>();
+    if (!game) return;
+    if (game->_state == SceneGame::kStateResult) {
+        _screens.insert("result");
+        if (!_counted) {
             ++_won;
             _counted = true;
         }
-        if (game && game->_state == SceneGame::kStateResult && _inScene % 90 == 0) _game.tap(160.0f, 240.0f);
-        // Paused by a stray touch: resume.
-        if (game && game->_state == SceneGame::kStatePaused && _inScene % 60 == 0) _game.tap(60.0f, 240.0f);
+        if (_inScene % 90 == 0) _game.tap(160.0f, 240.0f);  // continue
         return;
     }
+    if (game->_state == SceneGame::kStatePaused) {
+        _screens.insert("pause");
+        // Resume, whether the errand or a stray touch paused it.
+        if (++_paused % kPauseLength == 0) {
+            _game.tap(60.0f, 240.0f);
+            if (_errand == Errand::kPause) _errand = Errand::kNone;
+        }
+        return;
+    }
+    if (game->_state != SceneGame::kStatePlaying) return;
     if (_inLevel == InLevel::kLoseOnTime) {
         if (game->_gui && game->_gui->_time > kShortClock) game->_gui->setTimer(kShortClock);
         return;
     }
-    aim();
+    if (_errand == Errand::kPause && ++_playing % kPlayBeforePause == 0) {
+        _game.tap(160.0f, 20.0f);
+        return;
+    }
+    play();
 }
 
-void SceneWalker::aim() {
-    SceneGame* game = runningGame();
-    cTumboBall* ball = game->_currentBall;
-    if (!ball || !ball->isPlay() || !ball->getCollisionObject()) return;
-    float vx = 0.0f;
-    float vy = 0.0f;
-    ball->getCollisionObject()->getLinearVelocity(vx, vy);
-    if (vx != 0.0f || vy != 0.0f) return;
-    // The board ball of its colour nearest the centre (the path to it is the
-    // likeliest to be clear), else the nearest of any colour.
-    cTumboBall* target = nullptr;
-    float nearest = 0.0f;
-    for (cTumboBall* other : game->_balls->getBalls()) {
-        if (other == ball || !other->getNodeBoard()) continue;
-        const engine::Point at = other->getNodeBoard()->_position;
-        const bool match = other->getBallType() == ball->getBallType();
-        const float d = std::hypot(at.x - 160.0f, at.y - 240.0f) - (match ? 1000.0f : 0.0f);
-        if (!target || d < nearest) {
-            target = other;
-            nearest = d;
-        }
+void SceneWalker::play() {
+    if (!_player) {
+        autoplay::Skill skill;
+        skill.thinkSeconds = 0.5f;
+        skill.seed = next();
+        _player = std::make_unique<autoplay::AutoPlayer>(skill);
     }
-    if (!target) return;
-    // Straight at it at the speed of a firm flick, as the controller would launch it.
-    const engine::Point to = target->getNodeBoard()->_position;
-    const float dx = to.x - 160.0f;
-    const float dy = to.y - 240.0f;
-    const float length = std::hypot(dx, dy);
-    if (length <= 0.0f) return;
-    ball->getCollisionObject()->setLinearVelocity(engine::Point(dx / length * kFlick, dy / length * kFlick));
+    const std::vector<autoplay::Touch> touches = _player->frame(autoplay::readBoard(*running<SceneGame>()), _frameTime);
+    for (const autoplay::Touch& touch : touches) {
+        if (touch.phase == autoplay::Touch::Phase::Down) _game.down(touch.at.x, touch.at.y);
+        if (touch.phase == autoplay::Touch::Phase::Move) _game.move(touch.at.x, touch.at.y);
+        if (touch.phase == autoplay::Touch::Phase::Up) _game.up(touch.at.x, touch.at.y);
+    }
 }
 
 }  // namespace reliability

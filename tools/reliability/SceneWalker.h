@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/autoplay/AutoPlayer.h"
+
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,20 +16,27 @@ class GameHarness;
 // running scene and taps its way on, from the logos through the menu, the
 // intro, the map and the level selection into a level. In a level it either
 // lets the clock (cut short) run out, which leads to the game-over scene, or
-// sends each ball in hand straight at the board ball of its colour nearest
-// the centre (the random touches of the soak do the dragging).
+// leaves the level to the game's automatic player, whose touches it delivers.
+// An errand sends it out of its way: a pause and a resume in the level, the
+// intro replayed from the menu's options, the tutorial from the map.
 class SceneWalker {
 public:
-    enum class InLevel { kLoseOnTime, kAim };
+    enum class InLevel { kLoseOnTime, kPlay };
+    enum class Errand { kNone, kPause, kIntro, kTutorial };
 
     // Frames last `frameTime` seconds.
     SceneWalker(GameHarness& game, InLevel inLevel, uint32_t seed, float frameTime = 1.0f / 60.0f);
+    ~SceneWalker();
 
     // The touches of this frame, then the frame itself.
     void step();
+    // Goes out of its way for `errand` until it is done (then kNone again).
+    void setErrand(Errand errand) { _errand = errand; }
 
     // Every scene name seen running, in no order.
     const std::set<std::string>& visited() const { return _visited; }
+    // The game scene's own screens seen: "pause", "result".
+    const std::set<std::string>& screens() const { return _screens; }
     // Levels that reached their result screen.
     unsigned won() const { return _won; }
     // Frames stepped.
@@ -34,21 +44,28 @@ public:
 
 private:
     void inMenu();
+    void inMap();
     void inGame();
-    void aim();
+    void play();
     uint32_t next();
 
     GameHarness& _game;
     InLevel _inLevel;
     float _frameTime;
     uint32_t _random;
+    Errand _errand = Errand::kNone;
     std::string _scene;
     unsigned long _inScene = 0;
     unsigned long _frames = 0;
     std::set<std::string> _visited;
-    std::map<std::string, unsigned> _visits;
+    std::set<std::string> _screens;
     unsigned _won = 0;
     bool _counted = false;
+    // The automatic player of the level running; a new one each level.
+    std::unique_ptr<autoplay::AutoPlayer> _player;
+    // Frames the level has been played and paused.
+    unsigned long _playing = 0;
+    unsigned long _paused = 0;
 };
 
 }  // namespace reliability

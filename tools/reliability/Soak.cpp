@@ -3,6 +3,7 @@
 #include "SceneWalker.h"
 #include "frw/file/AtomicFile.h"
 #include "game/GameData.h"
+#include "game/SceneRegistry.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,10 @@ constexpr unsigned long kFirstWalkFrames = 9000;
 constexpr unsigned long kChaosFrames = 500;
 // Odd frame times a device may give: a hitch, a stall, a burst, none.
 constexpr float kFrameTimes[] = {1.0f / 60.0f, 1.0f / 30.0f, 0.1f, 0.25f, 0.001f, 0.0f, 1.0f / 120.0f};
+// What the walker's turns after the first go out of their way for, in turn: the
+// places a walk straight into a level never passes.
+constexpr SceneWalker::Errand kErrands[] = {SceneWalker::Errand::kPause, SceneWalker::Errand::kIntro,
+                                            SceneWalker::Errand::kNone, SceneWalker::Errand::kTutorial};
 
 struct Chaos {
     uint32_t state;
@@ -30,6 +35,12 @@ struct Chaos {
     }
     float x() { return static_cast<float>(next() % 360) - 20.0f; }
     float y() { return static_cast<float>(next() % 520) - 20.0f; }
+};
+
+// What one game saw.
+struct Seen {
+    std::set<std::string> scenes;
+    std::set<std::string> screens;
 };
 
 // Every level but the first with a star: winning it brings the endings.
@@ -47,12 +58,12 @@ void seedNearlyFinished(const std::string& data) {
 }
 
 // One game from start-up: turns of the walker and of random touches.
-std::set<std::string> play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed,
-                           unsigned& won) {
+Seen play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed, unsigned& won) {
     GameHarness game(package, data, 320, 480);
-    SceneWalker walker(game, SceneWalker::InLevel::kAim, seed);
+    SceneWalker walker(game, SceneWalker::InLevel::kPlay, seed);
     Chaos chaos{seed * 2654435761u + 1u};
-    std::set<std::string> seen;
+    Seen seen;
+    unsigned turn = 0;
     unsigned long done = 0;
     bool held = false;
     // The first turn is long enough to go from start-up through a level won (and the endings, from a
@@ -61,8 +72,10 @@ std::set<std::string> play(const std::string& package, const std::string& data, 
     while (done < frames && game.isReady()) {
         for (unsigned long f = 0; f < walk && done < frames; ++f, ++done) walker.step();
         walk = kWalkFrames;
+        // An errand not done in its turn is given up for the next one.
+        walker.setErrand(kErrands[turn++ % (sizeof kErrands / sizeof kErrands[0])]);
         for (unsigned long f = 0; f < kChaosFrames && done < frames; ++f, ++done) {
-            seen.insert(game.sceneName());
+            seen.scenes.insert(game.sceneName());
             const uint32_t what = chaos.next() % 8;
             if (what == 0) {
                 game.down(chaos.x(), chaos.y());
@@ -82,7 +95,8 @@ std::set<std::string> play(const std::string& package, const std::string& data, 
         if (held) game.up(160.0f, 240.0f);
         held = false;
     }
-    seen.insert(walker.visited().begin(), walker.visited().end());
+    seen.scenes.insert(walker.visited().begin(), walker.visited().end());
+    seen.screens = walker.screens();
     won += walker.won();
     return seen;
 }
@@ -92,13 +106,20 @@ std::set<std::string> play(const std::string& package, const std::string& data, 
 int runSoak(const std::string& package, const std::string& data, unsigned long frames, unsigned seed) {
     std::filesystem::remove_all(data);
     unsigned won = 0;
-    std::set<std::string> seen = play(package, data + "/fresh", frames / 2, seed, won);
+    Seen seen = play(package, data + "/fresh", frames / 2, seed, won);
     seedNearlyFinished(data + "/nearly");
-    const std::set<std::string> late = play(package, data + "/nearly", frames - frames / 2, seed + 1, won);
-    seen.insert(late.begin(), late.end());
-    seen.erase("");
-    std::printf("frames: %lu\nlevels won: %u\nscenes: %zu\nvisited:", frames, won, seen.size());
-    for (const std::string& scene : seen) std::printf(" %s", scene.c_str());
+    const Seen late = play(package, data + "/nearly", frames - frames / 2, seed + 1, won);
+    seen.scenes.insert(late.scenes.begin(), late.scenes.end());
+    seen.screens.insert(late.screens.begin(), late.screens.end());
+    seen.scenes.erase("");
+    std::printf("frames: %lu\nlevels won: %u\nscenes: %zu\nvisited:", frames, won, seen.scenes.size());
+    for (const std::string& scene : seen.scenes) std::printf(" %s", scene.c_str());
+    std::printf("\nnot visited:");
+    for (const frw::core::SceneDefinition* d = kSceneRegistry; d->name; ++d) {
+        if (!seen.scenes.count(d->name)) std::printf(" %s", d->name);
+    }
+    std::printf("\ngame screens:");
+    for (const std::string& screen : seen.screens) std::printf(" %s", screen.c_str());
     std::printf("\n");
     return 0;
 }

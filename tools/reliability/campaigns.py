@@ -112,12 +112,13 @@ def soak(probe, frames, seed):
     run = subprocess.run([probe, "soak", os.path.join(ROOT, "package"), data, str(frames), str(seed)], env=ENV,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
     shutil.rmtree(data, ignore_errors=True)
-    visited = ""
+    said = {}
     for line in run.stdout.splitlines():
-        if line.startswith("visited:"):
-            visited = line[len("visited:"):].strip()
-    return dict(frames=frames, rc=run.returncode, sanitizer=sanitizer_report(run.stderr), visited=visited,
-                seconds=round(time.time() - started))
+        key, _, value = line.partition(":")
+        said[key] = value.strip()
+    return dict(frames=frames, rc=run.returncode, sanitizer=sanitizer_report(run.stderr), visited=said.get("visited", ""),
+                missed=said.get("not visited", ""), screens=said.get("game screens", ""),
+                won=said.get("levels won", "?"), seconds=round(time.time() - started))
 
 
 # --------------------------------------------------------- the damaged package
@@ -231,12 +232,16 @@ def report(path, figures):
     if "soak" in figures:
         s = figures["soak"]
         lines += ["## Soak", "",
-                  "The walker aiming through levels, in turns with random touches (downs, moves, ups, cancels, "
-                  "frame times from 0 to 0.25 s), half from a fresh record and half from one where every level but "
-                  "the first holds a star; under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.", "",
-                  "- frames: %d (%d s)" % (s["frames"], s["seconds"]),
+                  "The walker through the scenes, the game's automatic player in its levels, in turns with random "
+                  "touches (downs, moves, ups, cancels, frame times from 0 to 0.25 s); its turns go out of their way "
+                  "in turn for a pause and resume, the menu's intro replay and the map's tutorial. Half from a fresh "
+                  "record and half from one where every level but the first holds a star, so that winning it brings "
+                  "the endings; under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.", "",
+                  "- frames: %d (%d s); levels won: %s" % (s["frames"], s["seconds"], s.get("won", "?")),
                   "- exit code: %d; sanitizer reports: %s" % (s["rc"], "yes" if s["sanitizer"] else "none"),
-                  "- scenes visited: %s" % s["visited"], ""]
+                  "- scenes visited: %s" % s["visited"],
+                  "- scenes of the game not visited: %s" % (s.get("missed") or "none"),
+                  "- the game scene's own screens seen: %s" % (s.get("screens") or "none"), ""]
     if "package" in figures:
         cases = figures["package"]
         unread = unread_files(cases)
