@@ -1,6 +1,6 @@
 #include "game/world/BoardGeometry.h"
 
-#include <cmath>
+#include "frw/math/exact.h"
 
 namespace BoardGeometry {
 
@@ -61,7 +61,7 @@ bool isRimSlot(int slot) {
 
 float distanceFromCentre(int slot) {
     const engine::Point p = slotPosition(slot);
-    return std::hypot(p.x - kCentreX, p.y - kCentreY);
+    return frw::math::length(p.x - kCentreX, p.y - kCentreY);
 }
 
 bool startsInDanger(int slot) {

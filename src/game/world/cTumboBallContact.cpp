@@ -1,5 +1,6 @@
 #include "game/world/cTumboBall.h"
 
+#include "frw/math/exact.h"
 #include "frw/message/parameters.h"
 #include "frw/res/animation.h"
 #include "game/Achievements.h"
@@ -36,7 +37,7 @@ constexpr float kFailZone = 57.0f;
 constexpr float kSnapDistance = 33.0f;
 constexpr int kWallBouncePoints = 10;
 
-float distance(const engine::Point& a, const engine::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+using frw::math::distance;
 
 cTumboItem* itemOf(void* userData) { return static_cast<cTumboItem*>(userData); }
 

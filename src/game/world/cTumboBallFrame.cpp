@@ -1,5 +1,6 @@
 #include "game/world/cTumboBall.h"
 
+#include "frw/math/exact.h"
 #include "frw/math/random.h"
 #include "frw/message/parameters.h"
 #include "game/SoundTable.h"
@@ -111,7 +112,7 @@ void cTumboBall::step(float dt) {
         case kStatePlay:
             if (!_leftCentre && _body) {
                 const engine::Point d = _body->getPosition() - kCentre;
-                if (std::hypot(d.x, d.y) > kLeaveCentre) {
+                if (frw::math::length(d.x, d.y) > kLeaveCentre) {
                     _leftCentre = true;
                     frw::message::parameters params;
                     params << 1;

@@ -1,5 +1,6 @@
 #include "game/world/cTumboBallsManager.h"
 
+#include "frw/math/exact.h"
 #include "frw/math/random.h"
 #include "frw/message/manager.h"
 #include "frw/message/parameters.h"
@@ -25,7 +26,7 @@ constexpr int kDiamondPoints = 5000;
 // "GAMESCENE" ids that announce each bonus message (2 to 9) to the scene; 0: none.
 constexpr unsigned kAnnouncements[] = {0, 0, 21, 22, 23, 28, 24, 25, 26, 27};
 
-float distance(const engine::Point& a, const engine::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+using frw::math::distance;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/world/cTumboBall.h"
 #include "game/world/cTumboBallsManager.h"
 
+#include "frw/math/exact.h"
 #include "game/world/BallTypes.h"
 #include "game/world/BoardGeometry.h"
 
@@ -15,7 +16,7 @@ constexpr float kNear = BoardGeometry::kNeighbourDistance;
 // A slot with fewer neighbours lies on the rim.
 constexpr size_t kInnerNeighbours = 5;
 
-float distance(const engine::Point& a, const engine::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+using frw::math::distance;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "frw/callback/manager.h"
 #include "frw/ipt/designPoint.h"
+#include "frw/math/exact.h"
 #include "frw/math/random.h"
 #include "frw/time/manager.h"
 #include "game/SoundTable.h"
@@ -30,7 +31,7 @@ constexpr float kFollowSpeed = 220.0f;
 constexpr float kLaunchSpeed = 140.0f;
 constexpr float kLongestFrame = 1.0f / 30.0f;
 
-float distance(const engine::Point& a, const engine::Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+using frw::math::distance;
 
 // The unit vector from a to b; zero when they coincide.
 engine::Point unit(const engine::Point& a, const engine::Point& b) {

@@ -4,6 +4,7 @@
 
 #include "host/desktop/Startup.h"
 #include "host/runner/HeadlessRunner.h"
+#include "host/runner/StateHashes.h"
 
 namespace host {
 
@@ -19,8 +20,7 @@ std::string snapshotPath(const std::string& dir, unsigned long framesDone, float
 
 }  // namespace
 
-bool writeDueSnapshot(HeadlessRunner& runner, const HeadlessPlan& plan, unsigned long framesDone,
-                      float frameTime) {
+bool writeDueSnapshot(HeadlessRunner& runner, const HeadlessPlan& plan, unsigned long framesDone, float frameTime) {
     if (plan.snapshotEvery == 0 || framesDone % plan.snapshotEvery != 0) return true;
     const std::string path = snapshotPath(plan.snapshotDir, framesDone, frameTime);
     if (!runner.screenshot(path)) {
@@ -47,8 +47,10 @@ int runHeadless(const Options& options, const TouchScript* script, SessionRecord
         std::fprintf(stderr, "fizzlecrate: the application did not launch\n");
         return 1;
     }
+    StateHashes hashes(frameTime, stdout);
     int status = 0;
     runner.run(plan.frames, [&](unsigned long done) {
+        if (options.stateHashes) hashes.afterFrame(done);
         if (!writeDueSnapshot(runner, plan, done, frameTime)) status = 1;
     });
     if (!options.screenshotPath.empty() && !runner.screenshot(options.screenshotPath)) {

@@ -9,6 +9,7 @@
 #include "host/desktop/Startup.h"
 #include "host/runner/HeadlessRunner.h"
 #include "host/runner/LevelSession.h"
+#include "host/runner/StateHashes.h"
 
 namespace host {
 
@@ -62,8 +63,10 @@ int runLevelSession(const Options& options, const TouchScript* script, SessionRe
     LevelPlan levelPlan;
     if (options.frames >= 0) levelPlan.maxFrames = static_cast<unsigned long>(options.frames);
     levelPlan.tailFrames = static_cast<unsigned long>(kTailSeconds / options.frameTime + 0.5);
+    StateHashes hashes(frameTime, stdout);
     int status = 0;
     const LevelResult result = session.run(levelPlan, [&](unsigned long done) {
+        if (options.stateHashes) hashes.afterFrame(done);
         if (!writeDueSnapshot(runner, plan, done, frameTime)) status = 1;
     });
     if (!options.screenshotPath.empty() && !runner.screenshot(options.screenshotPath)) {

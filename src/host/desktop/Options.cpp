@@ -106,6 +106,10 @@ const std::vector<OptionRow>& optionTable() {
         {"--refuse-social", "", "the social service stand-in refuses logins, scores and achievements", ""},
         {"--device-name", "M/P", "the device's manufacturer and model (default: the machine's DMI names)", ""},
         {"--stats", "", "print the window's renderer and frame pacing (median, 99th percentile) at the end", ""},
+        {"--state-hashes", "", "headless: print a hash of the board's state every second of a level",
+         "Headless, prints \"state frame=F hash=H\" at every whole second of frames while a level is on screen: "
+         "a 64-bit hash of every ball's state, position and velocity, the score and the clock. The same touches "
+         "give the same lines on every processor."},
         {"--help", "", "this text", ""},
     };
     return rows;
@@ -141,6 +145,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.mute = options.mute || name == "--mute";
             options.stats = options.stats || name == "--stats";
             options.autoplay = options.autoplay || name == "--autoplay";
+            options.stateHashes = options.stateHashes || name == "--state-hashes";
             continue;
         }
         if (i + 1 >= argc) {

@@ -33,6 +33,8 @@ struct Options {
     std::optional<std::string> deviceName;  // "MAKER/MODEL"; unset = the machine's DMI names
     // Print the window session's renderer and frame pacing at its end.
     bool stats = false;
+    // Headless: print the board's state hash every second of a level.
+    bool stateHashes = false;
     bool help = false;
     // The automatic player plays the level (headless), with its skill and seed.
     bool autoplay = false;
