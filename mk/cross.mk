@@ -8,6 +8,7 @@ CROSS_CACHE ?= $(if $(XDG_CACHE_HOME),$(XDG_CACHE_HOME),$(HOME)/.cache)/fizzlecr
 CROSS_TEST_JOBS ?= $(if $(filter 1 2 3 4 5 6,$(JOBS)),$(JOBS),6)
 CROSS_CMAKE_FLAGS ?=
 CROSS_TESTS ?=
+CROSS_TARGETS ?=
 
 .PHONY: cross cross-deps cross-build cross-cache-dir determinism-record
 
@@ -19,9 +20,10 @@ cross-deps:
 cross-build: cross-deps
 	@cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(ARCH).cmake \
 	  -DFIZZLE_CROSS_PREFIX="$(CROSS_CACHE)/prefix" -DFIZZLE_BENCHMARKS=OFF $(CROSS_CMAKE_FLAGS) >/dev/null
-	@cmake --build $(CROSS_BUILD) -j $(JOBS)
+	@cmake --build $(CROSS_BUILD) -j $(JOBS) $(if $(CROSS_TARGETS),--target $(CROSS_TARGETS))
 
-# CROSS_TESTS narrows the run to the tests whose names match (ctest -R), e.g. for CI's short form.
+# CROSS_TARGETS builds only those targets and CROSS_TESTS runs only the tests whose names match
+# (ctest -R): CI's short form builds the player and replays the recorded sessions.
 cross: cross-build
 	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(CROSS_TEST_JOBS) $(if $(CROSS_TESTS),-R '$(CROSS_TESTS)')
 

@@ -27,17 +27,23 @@ for file in games/fizzlecrate lib/fizzlecrate/libfizzlecrate.so share/games/fizz
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 # The installed program loads the installed library, not the build's.
-library="$(ldd "$prefix/games/fizzlecrate" | awk '/libfizzlecrate/ {print $3}')"
+# (In an emulator the program's own loader lists them, as ldd has it do.)
+if [ -n "${FIZZLE_EMULATOR:-}" ]; then
+  libraries="$($FIZZLE_EMULATOR -E LD_TRACE_LOADED_OBJECTS=1 "$prefix/games/fizzlecrate")"
+else
+  libraries="$(ldd "$prefix/games/fizzlecrate")"
+fi
+library="$(awk '/libfizzlecrate/ {print $3}' <<<"$libraries")"
 [ "$(realpath "$library")" = "$(realpath "$prefix/lib/fizzlecrate/libfizzlecrate.so")" ] || {
   echo "the installed program loads $library"
   exit 1
 }
 
 mkdir -p "$work/elsewhere"
-(cd "$work/elsewhere" && HOME="$work/home" "$prefix/games/fizzlecrate" --headless --frames 200 \
+(cd "$work/elsewhere" && HOME="$work/home" ${FIZZLE_EMULATOR:-} "$prefix/games/fizzlecrate" --headless --frames 200 \
   --screenshot "$work/installed.png")
 [ -d "$work/home/.local/share/Quillon/FizzleCrate" ] || { echo "the installed game made no data folder"; exit 1; }
-"$program" --headless --frames 200 --package "$source_dir/package" --data "$work/build-data" \
+${FIZZLE_EMULATOR:-} "$program" --headless --frames 200 --package "$source_dir/package" --data "$work/build-data" \
   --screenshot "$work/built.png"
 cmp "$work/installed.png" "$work/built.png" || { echo "the installed game draws differently"; exit 1; }
 

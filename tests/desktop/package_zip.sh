@@ -16,7 +16,7 @@ for run in 768x1024:700 640x960:3300; do
   for frames in "${run#*:}"; do
     for package in "$source_dir/package" "$work/fizzlecrate.zip"; do
       name="$(basename "$package")"
-      "$program" --headless --size "$size" --package "$package" --data "$work/data-$name-$size-$frames" \
+      ${FIZZLE_EMULATOR:-} "$program" --headless --size "$size" --package "$package" --data "$work/data-$name-$size-$frames" \
         --script "$script" --frames "$frames" --screenshot "$work/$name-$size-$frames.png"
     done
     cmp "$work/package-$size-$frames.png" "$work/fizzlecrate.zip-$size-$frames.png" || {

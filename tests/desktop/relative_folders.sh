@@ -18,18 +18,18 @@ rel_elsewhere="$(realpath --relative-to="$work/elsewhere" "$absolute_package")"
 # Play goes to the intro on the first run (writes "intro"), straight to the map on the next.
 printf '600 down 160 332\n601 up 160 332\n' >"$work/play.txt"
 
-"$program" --headless --package "$absolute_package" --data "$work/absolute-data" \
+${FIZZLE_EMULATOR:-} "$program" --headless --package "$absolute_package" --data "$work/absolute-data" \
   --frames 700 --script "$work/play.txt" --screenshot "$work/absolute.png"
-(cd "$work/here" && "$program" --headless --package "$rel_here" --data data \
+(cd "$work/here" && ${FIZZLE_EMULATOR:-} "$program" --headless --package "$rel_here" --data data \
   --frames 700 --script "$work/play.txt" --screenshot "$work/relative.png")
 cmp "$work/absolute.png" "$work/relative.png" || { echo "a relative --package draws differently"; exit 1; }
 
 [ -e "$work/here/data/intro" ] || { echo "the intro marker was not written under the relative --data"; exit 1; }
 
 # Second run, from another directory, the same data folder named relative to it.
-"$program" --headless --package "$absolute_package" --data "$work/absolute-data" \
+${FIZZLE_EMULATOR:-} "$program" --headless --package "$absolute_package" --data "$work/absolute-data" \
   --frames 1000 --script "$work/play.txt" --screenshot "$work/absolute-again.png"
-(cd "$work/elsewhere" && "$program" --headless --package "$rel_elsewhere" --data ../here/data \
+(cd "$work/elsewhere" && ${FIZZLE_EMULATOR:-} "$program" --headless --package "$rel_elsewhere" --data ../here/data \
   --frames 1000 --script "$work/play.txt" --screenshot "$work/relative-again.png")
 cmp "$work/absolute-again.png" "$work/relative-again.png" || {
   echo "the second run under a relative --data did not read back the first run's files"

@@ -1,7 +1,7 @@
 # Plays one recorded session with the player's --state-hashes and compares its
 # state and result lines with the expected ones recorded on x86-64:
 #
-#   cmake -DPLAYER=... [-DEMULATOR=...] -DDATA=DIR -DARGS=a|b|... -DEXPECTED=FILE [-DRECORD=ON] -P replay.cmake
+#   cmake -DPLAYER=... [-DEMULATOR=a|b|...] -DDATA=DIR -DARGS=a|b|... -DEXPECTED=FILE [-DRECORD=ON] -P replay.cmake
 #
 # A fresh data folder each time, so that the game starts as it did when it was
 # recorded. With RECORD=ON the lines are written to EXPECTED instead.
@@ -12,6 +12,7 @@ foreach(_required PLAYER DATA ARGS EXPECTED)
 endforeach()
 
 string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 execute_process(

@@ -84,7 +84,7 @@ void StreamFile::write_dword(unsigned int value) {
     put(b, 4);
 }
 
-void StreamFile::write_char(char value) { write_byte(static_cast<unsigned char>(value)); }
+void StreamFile::write_char(signed char value) { write_byte(static_cast<unsigned char>(value)); }
 
 void StreamFile::write_short(short value) { write_word(static_cast<unsigned short>(value)); }
 
@@ -122,7 +122,7 @@ unsigned int StreamFile::read_dword() {
     return decode(b, 4);
 }
 
-char StreamFile::read_char() { return static_cast<char>(read_byte()); }
+signed char StreamFile::read_char() { return static_cast<signed char>(read_byte()); }
 
 short StreamFile::read_short() { return static_cast<short>(read_word()); }
 

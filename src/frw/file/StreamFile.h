@@ -26,7 +26,9 @@ public:
     virtual void write_byte(unsigned char value);
     virtual void write_word(unsigned short value);
     virtual void write_dword(unsigned int value);
-    virtual void write_char(char value);
+    // A char of the stream is a signed byte, as on the processor the format was made on;
+    // plain char is unsigned on ARM.
+    virtual void write_char(signed char value);
     virtual void write_short(short value);
     virtual void write_int(int value);
     virtual void write_float(float value);
@@ -37,7 +39,7 @@ public:
     virtual unsigned char read_byte();
     virtual unsigned short read_word();
     virtual unsigned int read_dword();
-    virtual char read_char();
+    virtual signed char read_char();
     virtual short read_short();
     virtual int read_int();
     virtual float read_float();
