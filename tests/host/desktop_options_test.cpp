@@ -29,6 +29,15 @@ TEST(DesktopOptions, ReadsTheDesktopSwitchesAndALevel) {
     EXPECT_FALSE(options.headless);
 }
 
+TEST(DesktopOptions, TakesEvery32BitSeedOnEveryProcessor) {
+    host::Options options;
+    std::string error;
+    ASSERT_TRUE(parse({"--seed", "4294967295"}, options, error)) << error;
+    EXPECT_EQ(options.seed, 4294967295UL);
+    EXPECT_FALSE(parse({"--seed", "4294967296"}, options, error));
+    EXPECT_FALSE(parse({"--seed", "-1"}, options, error));
+}
+
 TEST(DesktopOptions, RefusesBadLevelsAndUnknownOptions) {
     struct Case {
         std::vector<const char*> args;

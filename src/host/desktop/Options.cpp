@@ -9,7 +9,8 @@ namespace host {
 
 namespace {
 
-bool readInt(const std::string& text, long& value) {
+template <class Integer>
+bool readInt(const std::string& text, Integer& value) {
     const char* end = text.data() + text.size();
     auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
@@ -175,8 +176,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (name == "--think") {
             good = readNonNegative(value, options.think);
         } else if (name == "--seed") {
-            long seed = 0;
-            good = readInt(value, seed) && seed >= 0 && seed <= 0xFFFFFFFFL;
+            // Every 32-bit seed, also where long has only 32 bits (32-bit ARM).
+            long long seed = 0;
+            good = readInt(value, seed) && seed >= 0 && seed <= 0xFFFFFFFFLL;
             options.seed = static_cast<unsigned long>(seed);
         } else if (name == "--frames") {
             good = readInt(value, options.frames) && options.frames >= 0;
