@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Unpacking Debian source packages without touching the machine's apt setup: a
 # private apt configuration in a cache folder offers the system's sources as
 # deb-src. Sourced by the scripts that build libraries from Debian's sources.
