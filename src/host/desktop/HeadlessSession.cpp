@@ -20,7 +20,8 @@ std::string snapshotPath(const std::string& dir, unsigned long framesDone, float
 
 }  // namespace
 
-bool writeDueSnapshot(HeadlessRunner& runner, const HeadlessPlan& plan, unsigned long framesDone, float frameTime) {
+bool writeDueSnapshot(HeadlessRunner& runner, const HeadlessPlan& plan, unsigned long framesDone,
+                      float frameTime) {
     if (plan.snapshotEvery == 0 || framesDone % plan.snapshotEvery != 0) return true;
     const std::string path = snapshotPath(plan.snapshotDir, framesDone, frameTime);
     if (!runner.screenshot(path)) {
