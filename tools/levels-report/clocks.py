@@ -10,7 +10,7 @@ import curve
 
 # The pace, seconds of aiming a shot, at which a careful player's typical run just earns three stars
 # (a quarter of the clock): an unhurried player in the first area, a brisk one by the last.
-THREE_STAR_PACE = {1: 3.7, 2: 3.5, 3: 3.4, 4: 3.2, 5: 3.1, 6: 2.9, 7: 2.8, 8: 2.6}
+THREE_STAR_PACE = {1: 3.75, 2: 3.6, 3: 3.15, 4: 3.05, 5: 3.0, 6: 2.85, 7: 2.8, 8: 2.55}
 # The slowest run of the slow careful player (5 s a shot) still ends with this much of the clock to spare.
 SLOW_ROOM = 1.1
 # Clocks are whole multiples of five seconds, and never below the floor of the level design test.
@@ -88,7 +88,7 @@ def read_clocks(levels_dir):
 
 
 def retune(levels_dir, attempts):
-    """Rewrites the "time" line of every level played on the whole pace ladder; returns {level: (old, new)}."""
+    """Rewrites the "time" line of every level played on the pace ladder; returns {level: (old, new)}."""
     attempts = list(attempts)
     typical = typical_times(attempts)
     slowest = slowest_times(attempts)
@@ -97,7 +97,8 @@ def retune(levels_dir, attempts):
         for number, start, board in levels_of(lines):
             name = "%d.%d" % (area, number)
             times = typical.get(name, {})
-            if len(times) == len(curve.PACE_LADDER) and name in slowest:
+            # The rule reads the ladder between 2 and 5 s a shot.
+            if all(r[1] in times for r in (curve.BRISK, curve.HUMAN, curve.SLOW)) and name in slowest:
                 old = int(lines[start].split()[1])
                 new = clock(area, times, slowest[name], sum(1 for c in board if c in COLOURED))
                 lines[start] = "time %d" % new
