@@ -110,6 +110,8 @@ class CurveTest(unittest.TestCase):
                                                 set_rung(g, area(5)[6:], curve.SHAKY[1], (5, 0))],
             "2.5 is far harder than its area": lambda g: [set_rung(g, ["2.5"], curve.SHAKY[0], (1, 0)),
                                                           set_rung(g, ["2.5"], curve.SHAKY[1], (0, 0))],
+            "8.9 is far easier than its area": lambda g: [set_rung(g, area(8), r, (2, 0)) for r in curve.SHAKY]
+            + [set_rung(g, ["8.9"], r, (5, 0)) for r in curve.SHAKY],
             "three stars come in 100% of area 1": lambda g: set_rung(g, area(1), curve.HUMAN, (5, 5)),
             "three stars come in 0% of area 8": lambda g: set_rung(g, area(8), curve.HUMAN, (5, 0)),
             "three stars come more often in area 3": lambda g: set_rung(g, area(3), curve.HUMAN, (5, 5)),
