@@ -6,15 +6,17 @@ import tempfile
 import shutil
 
 # The columns of one attempt, as report.tsv keeps them.
-FIELDS = ("level", "noise", "seed", "outcome", "stars", "time", "allowed", "shots", "points")
+FIELDS = ("level", "noise", "think", "seed", "outcome", "stars", "time", "allowed", "shots", "points")
 
 
 class Attempt:
-    """One level played once by the automatic player at one skill rung."""
+    """One level played once by the automatic player at one rung: aim noise and pace (think)."""
 
-    def __init__(self, level, noise, seed, outcome="unfinished", stars=0, time=0.0, allowed=0.0, shots=0, points=0):
+    def __init__(self, level, noise, think, seed, outcome="unfinished", stars=0, time=0.0, allowed=0.0, shots=0,
+                 points=0):
         self.level = level
         self.noise = float(noise)
+        self.think = float(think)
         self.seed = int(seed)
         self.outcome = outcome
         self.stars = int(stars)
@@ -25,14 +27,18 @@ class Attempt:
 
     @property
     def key(self):
-        return (level_key(self.level), self.noise, self.seed)
+        return (level_key(self.level), self.rung, self.seed)
+
+    @property
+    def rung(self):
+        return (self.noise, self.think)
 
     @property
     def cleared(self):
         return self.outcome == "cleared"
 
     def row(self):
-        return "\t".join([self.level, fmt(self.noise), str(self.seed), self.outcome, str(self.stars),
+        return "\t".join([self.level, fmt(self.noise), fmt(self.think), str(self.seed), self.outcome, str(self.stars),
                           "%.2f" % self.time, fmt(self.allowed), str(self.shots), str(self.points)])
 
 
@@ -47,20 +53,20 @@ def level_key(name):
     return int(area), int(level)
 
 
-def parse_result(line, noise, seed):
+def parse_result(line, noise, think, seed):
     """The attempt of fizzlecrate's result line "autoplay level=1.1 outcome=cleared ..."."""
     words = line.split()
     if not words or words[0] != "autoplay":
         return None
     values = dict(word.split("=", 1) for word in words[1:] if "=" in word)
     try:
-        return Attempt(values["level"], noise, seed, values["outcome"], values["stars"], values["time"],
+        return Attempt(values["level"], noise, think, seed, values["outcome"], values["stars"], values["time"],
                        values["allowed"], values["shots"], values["points"])
     except (KeyError, ValueError):
         return None
 
 
-def play(fizzlecrate, level, noise, seed, think):
+def play(fizzlecrate, level, noise, think, seed):
     """Plays one attempt headless in a fresh writable directory; the attempt, or None when the run failed."""
     data = tempfile.mkdtemp(prefix="fizzle-levels-")
     try:
@@ -73,33 +79,38 @@ def play(fizzlecrate, level, noise, seed, think):
     if run.returncode != 0:
         return None
     for line in run.stdout.splitlines():
-        attempt = parse_result(line, noise, seed)
+        attempt = parse_result(line, noise, think, seed)
         if attempt:
             return attempt
     return None
 
 
 def read_table(path):
-    """The attempts of a report.tsv; none when it does not exist."""
+    """(attempts, boards) of a report.tsv: {key: Attempt} and {level: digest of the board it was played on};
+    none when it does not exist."""
     attempts = {}
+    boards = {}
     if not os.path.exists(path):
-        return attempts
+        return attempts, boards
     with open(path, encoding="utf-8") as table:
         for line in table:
-            if line.startswith("#") or not line.strip():
-                continue
             cells = line.rstrip("\n").split("\t")
-            if len(cells) != len(FIELDS):
+            if cells[0] == "# board" and len(cells) == 3:
+                boards[cells[1]] = cells[2]
+            if line.startswith("#") or len(cells) != len(FIELDS):
                 continue
             attempt = Attempt(*cells)
             attempts[attempt.key] = attempt
-    return attempts
+    return attempts, boards
 
 
-def write_table(path, attempts):
-    """Writes the attempts in level, rung and seed order (through a temporary file beside it)."""
+def write_table(path, attempts, boards):
+    """Writes the boards played on and the attempts in level, rung and seed order (through a temporary
+    file beside it)."""
     temporary = path + ".new"
     with open(temporary, "w", encoding="utf-8") as table:
+        for level in sorted(boards, key=level_key):
+            table.write("# board\t%s\t%s\n" % (level, boards[level]))
         table.write("# " + "\t".join(FIELDS) + "\n")
         for key in sorted(attempts):
             table.write(attempts[key].row() + "\n")

@@ -1,23 +1,28 @@
 #!/usr/bin/env python3
-"""The levels report: every level played by the automatic player at each skill rung, headless and in
-parallel, written as levels/REPORT.md, levels/report.png and levels/report.tsv (the attempts).
+"""The levels report: every level played by the automatic player at each rung of the noise and the pace
+ladders, headless, on a Dask cluster, written as levels/REPORT.md, levels/report.png and
+levels/report.tsv (the attempts and the boards they were played on).
 
     levels_report.py --fizzlecrate build/fizzlecrate [--levels 3.8,3.9] [--area 3] [--runs 5] [--jobs N]
-    levels_report.py --check levels/REPORT.md      # the difficulty curve's rules over a report
-    levels_report.py --tune                        # set the clocks of levels/*.txt by the tuning rule
+                     [--scheduler tcp://host:8786]
+    levels_report.py --check --fizzlecrate build/fizzlecrate   # is the committed report current, and does
+                                                               # the curve hold?
+    levels_report.py --tune                        # set the clocks of levels/*.txt by the clock rule
 
 A run of some levels replaces their attempts in report.tsv and rewrites the report from all of it."""
 
 import argparse
-import concurrent.futures
 import os
 import sys
 
 import attempts as attemptlib
 import clocks
+import cluster
 import curve
 import markdown
 import plot
+import stale
+from summary import by_area, by_level
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVELS_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "levels"))
@@ -62,54 +67,57 @@ class Progress:
 
 
 def run(args):
-    fizzlecrate = os.path.abspath(args.fizzlecrate)
-    if not os.access(fizzlecrate, os.X_OK):
-        raise SystemExit("levels-report: no player at %s (build it first)" % fizzlecrate)
+    fizzlecrate = player(args.fizzlecrate)
     names = wanted_levels(args.levels, args.area)
-    noises = (curve.CAREFUL,) + curve.SHAKY
-    jobs = [(name, noise, seed) for name in names for noise in noises for seed in range(1, args.runs + 1)]
+    jobs = [(name, noise, think, seed) for name in names for noise, think in curve.RUNGS
+            for seed in range(1, args.runs + 1)]
     table_path = os.path.join(args.out, "report.tsv")
-    table = attemptlib.read_table(table_path)
-    # The levels played now replace what the table had of them.
+    table, boards = attemptlib.read_table(table_path)
+    # The levels played now replace what the table had of them, and are recorded with the boards they had.
     table = {key: a for key, a in table.items() if a.level not in names}
+    sources = clocks.read_boards(args.levels_dir)
+    boards.update({name: sources[name] for name in names if name in sources})
     progress = Progress(len(jobs))
-    failed = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = {pool.submit(attemptlib.play, fizzlecrate, name, noise, seed, args.think): (name, noise, seed)
-                   for name, noise, seed in jobs}
-        for future in concurrent.futures.as_completed(futures):
-            name, noise, seed = futures[future]
-            attempt = future.result()
-            if attempt is None:
-                failed.append("%s noise %g seed %d" % (name, noise, seed))
-            else:
-                table[attempt.key] = attempt
-            progress.step(name)
+    played, failed = cluster.play_all(fizzlecrate, jobs, args.scheduler, args.jobs, lambda job: progress.step(job[0]))
     if failed:
-        raise SystemExit("levels-report: the player failed on " + ", ".join(sorted(failed)))
-    attemptlib.write_table(table_path, table)
+        raise SystemExit("levels-report: the player failed on " +
+                         ", ".join(sorted("%s noise %g think %g seed %d" % job for job in failed)))
+    table.update({a.key: a for a in played.values()})
+    attemptlib.write_table(table_path, table, boards)
     everything = list(table.values())
     report = os.path.join(args.out, "REPORT.md")
-    markdown.write(report, everything, args.think)
+    markdown.write(report, everything)
     plot.write(os.path.join(args.out, "report.png"), everything)
     print("levels-report: wrote %s, %s and %s" % (report, os.path.join(args.out, "report.png"), table_path))
-    for fault in curve.faults(*markdown.read(report)):
+    for fault in curve.faults(by_level(everything), by_area(everything)):
         print("levels-report: " + fault)
 
 
-def check(path):
-    found = curve.faults(*markdown.read(path))
+def player(path):
+    fizzlecrate = os.path.abspath(path)
+    if not os.access(fizzlecrate, os.X_OK):
+        raise SystemExit("levels-report: no player at %s (build it first)" % fizzlecrate)
+    return fizzlecrate
+
+
+def check(args):
+    """The committed report against the level sources and the player of today, then the curve's rules."""
+    found = stale.check(args.out, args.levels_dir, player(args.fizzlecrate))
+    table, _ = attemptlib.read_table(os.path.join(args.out, "report.tsv"))
+    everything = list(table.values())
+    if everything:
+        found += curve.faults(by_level(everything), by_area(everything))
     for fault in found:
-        print("curve: " + fault)
+        print("levels-report: " + fault)
     print("%d passed, %d failed" % (0 if found else 1, 1 if found else 0))
     return 1 if found else 0
 
 
-def tune(out):
-    table = attemptlib.read_table(os.path.join(out, "report.tsv"))
+def tune(args):
+    table, _ = attemptlib.read_table(os.path.join(args.out, "report.tsv"))
     if not table:
-        raise SystemExit("levels-report: no attempts in %s to tune by (run the report first)" % out)
-    for name, (old, new) in sorted(clocks.retune(LEVELS_DIR, table.values()).items(),
+        raise SystemExit("levels-report: no attempts in %s to tune by (run the report first)" % args.out)
+    for name, (old, new) in sorted(clocks.retune(args.levels_dir, table.values()).items(),
                                    key=lambda item: attemptlib.level_key(item[0])):
         if old != new:
             print("levels-report: %s clock %d s -> %d s" % (name, old, new))
@@ -122,16 +130,21 @@ def main():
     parser.add_argument("--levels", default="", help="levels to play, A.L separated by commas")
     parser.add_argument("--area", default="", help="play the twelve levels of one area")
     parser.add_argument("--runs", type=int, default=5, help="attempts per level and rung (default 5)")
-    parser.add_argument("--think", type=float, default=3.0, help="mean seconds of aiming a shot (default 3)")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="attempts played at once")
-    parser.add_argument("--out", default=LEVELS_DIR, help="where REPORT.md, report.png and report.tsv go")
-    parser.add_argument("--check", metavar="REPORT", help="check the curve rules over a report and exit")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="workers of the local cluster (default: the machine's cores)")
+    parser.add_argument("--scheduler", default=os.environ.get("LEVELS_SCHEDULER", ""),
+                        help="a running Dask scheduler to play on, tcp://host:8786 (default: $LEVELS_SCHEDULER, "
+                             "else a local cluster)")
+    parser.add_argument("--out", default=LEVELS_DIR, help="where REPORT.md, report.png and report.tsv are")
+    parser.add_argument("--levels-dir", default=LEVELS_DIR, help="the level sources (default levels/)")
+    parser.add_argument("--check", action="store_true",
+                        help="re-play a sample of the report, hold it to the level sources and the curve's rules")
     parser.add_argument("--tune", action="store_true", help="set the levels' clocks from report.tsv and exit")
     args = parser.parse_args()
     if args.check:
-        return check(args.check)
+        return check(args)
     if args.tune:
-        return tune(args.out)
+        return tune(args)
     if args.runs < 1 or args.jobs < 1:
         raise SystemExit("levels-report: --runs and --jobs need a number above 0")
     run(args)

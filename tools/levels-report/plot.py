@@ -1,14 +1,15 @@
-"""levels/report.png: the pass rate of every level at each rung, and the clock the careful player uses."""
+"""levels/report.png: every level's pass rate on the noise ladder and its three-star share on the pace ladder."""
 
 from PIL import Image, ImageDraw, ImageFont
 
 import curve
-from summary import by_level
+from summary import by_area, by_level
 
 # One colour an area, light enough for bands and strong enough for marks.
 AREA_COLOURS = [(230, 126, 34), (39, 174, 96), (41, 128, 185), (142, 68, 173),
                 (192, 57, 43), (22, 160, 133), (44, 62, 80), (211, 84, 0)]
-RUNG_MARKS = {1.0: "circle", 3.0: "square", 5.0: "triangle"}
+NOISE_MARKS = dict(zip(curve.NOISE_LADDER, ("circle", "square", "triangle")))
+PACE_MARKS = dict(zip(curve.PACE_LADDER, ("circle", "square", "triangle", "diamond")))
 FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
@@ -24,6 +25,8 @@ def mark(draw, shape, x, y, colour, r=5):
         draw.ellipse((x - r, y - r, x + r, y + r), fill=colour, outline=(0, 0, 0))
     elif shape == "square":
         draw.rectangle((x - r, y - r, x + r, y + r), fill=colour, outline=(0, 0, 0))
+    elif shape == "diamond":
+        draw.polygon([(x, y - r - 1), (x - r - 1, y), (x, y + r + 1), (x + r + 1, y)], fill=colour, outline=(0, 0, 0))
     else:
         draw.polygon([(x, y - r - 1), (x - r - 1, y + r), (x + r + 1, y + r)], fill=colour, outline=(0, 0, 0))
 
@@ -49,13 +52,10 @@ def write(path, attempts):
     step = (right - left) / max(1, len(names))
     passes = (left, 80, right, 460)
     stars = (left, 540, right, 820)
-    panel(draw, passes, "Pass rate per level: ● noise 1   ■ noise 3   ▲ noise 5", [(v / 4, "%d%%" % (25 * v)) for v in range(5)], text)
-    panel(draw, stars, "Clock used by the careful player (noise 1, cleared attempts); below a line: 3, 2, 1 stars",
-          [(v / 4, "%d%%" % (25 * v)) for v in range(5)], text)
-    for threshold, label in ((0.25, "3★"), (0.5, "2★"), (0.75, "1★")):
-        y = stars[3] - threshold * (stars[3] - stars[1])
-        draw.line((stars[0], y, stars[2], y), fill=(200, 160, 0), width=2)
-        draw.text((stars[2] - 22, y - 16), label, fill=(160, 120, 0), font=text)
+    ticks = [(v / 4, "%d%%" % (25 * v)) for v in range(5)]
+    panel(draw, passes, "Pass rate per level at 3 s a shot: ● noise 1   ■ noise 3   ▲ noise 5", ticks, text)
+    panel(draw, stars, "Three stars per level, careful player (noise 1): ● 1 s a shot   ■ 2 s   ▲ 3 s   ◆ 5 s; "
+          "line: the area at 3 s", ticks, text)
     for i, name in enumerate(names):
         area = int(name.split(".")[0])
         colour = AREA_COLOURS[(area - 1) % len(AREA_COLOURS)]
@@ -70,21 +70,26 @@ def write(path, attempts):
             draw.text((x - 10, stars[3] + 6), name, fill=(60, 60, 60), font=text)
     for box in (passes, stars):
         draw.rectangle(box, outline=(120, 120, 120))
-    for threshold in (0.25, 0.5, 0.75):
-        y = stars[3] - threshold * (stars[3] - stars[1])
-        draw.line((stars[0], y, stars[2], y), fill=(200, 160, 0), width=2)
+    for area, rungs in by_area(attempts).items():
+        first = next((i for i, name in enumerate(names) if name.startswith("%d." % area)), None)
+        if first is None or curve.HUMAN not in rungs:
+            continue
+        y = stars[3] - rungs[curve.HUMAN].three_share() * (stars[3] - stars[1])
+        span = sum(1 for name in names if name.startswith("%d." % area))
+        colour = AREA_COLOURS[(area - 1) % len(AREA_COLOURS)]
+        draw.line((left + step * first, y, left + step * (first + span), y), fill=colour, width=3)
     for i, name in enumerate(names):
         area = int(name.split(".")[0])
         colour = AREA_COLOURS[(area - 1) % len(AREA_COLOURS)]
         x = left + step * (i + 0.5)
-        for noise, shape in RUNG_MARKS.items():
-            rung = levels[name].get(noise)
+        for key, shape in NOISE_MARKS.items():
+            rung = levels[name].get(key)
             if rung:
                 y = passes[3] - rung.rate() * (passes[3] - passes[1])
-                mark(draw, shape, x, y, colour, 4 if noise != curve.CAREFUL else 5)
-        careful = levels[name].get(curve.CAREFUL)
-        if careful and careful.won:
-            share = min(1.0, careful.used_share())
-            y = stars[3] - share * (stars[3] - stars[1])
-            mark(draw, "circle", x, y, colour, 4)
+                mark(draw, shape, x, y, colour, 4 if key != curve.HUMAN else 5)
+        for key, shape in PACE_MARKS.items():
+            rung = levels[name].get(key)
+            if rung:
+                y = stars[3] - rung.three_share() * (stars[3] - stars[1])
+                mark(draw, shape, x, y, colour, 4)
     image.save(path)

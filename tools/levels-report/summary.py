@@ -1,4 +1,4 @@
-"""What the attempts of a level or an area add up to at each skill rung."""
+"""What the attempts of a level or an area add up to at each rung."""
 
 from attempts import level_key
 
@@ -6,7 +6,7 @@ LOSSES = ("time", "hole", "unfinished")
 
 
 class Rung:
-    """The attempts of one level (or area) at one noise."""
+    """The attempts of one level (or area) at one rung."""
 
     def __init__(self, attempts):
         self.runs = len(attempts)
@@ -15,7 +15,6 @@ class Rung:
         self.three = sum(1 for a in attempts if a.stars == 3)
         won = [a for a in attempts if a.cleared]
         self.used = sum(a.time for a in won)
-        self.allowed = sum(a.allowed for a in won)
         self.shots = sum(a.shots for a in won)
         self.won = len(won)
         self.lost = {loss: sum(1 for a in attempts if a.outcome == loss) for loss in LOSSES}
@@ -29,39 +28,32 @@ class Rung:
     def three_share(self):
         return self.three / self.runs if self.runs else 0.0
 
-    def used_share(self):
-        """Clock used by the cleared attempts, as a share of the clock."""
-        return self.used / self.allowed if self.allowed else 0.0
-
     def mean_used(self):
         return self.used / self.won if self.won else 0.0
-
-    def mean_allowed(self):
-        return self.allowed / self.won if self.won else 0.0
 
     def mean_shots(self):
         return self.shots / self.won if self.won else 0.0
 
 
 def group(attempts, key):
-    """Attempts grouped by key(attempt) and noise: {group: {noise: [attempts]}}."""
+    """Attempts grouped by key(attempt) and rung: {group: {rung: [attempts]}}."""
     groups = {}
     for attempt in attempts:
-        groups.setdefault(key(attempt), {}).setdefault(attempt.noise, []).append(attempt)
+        groups.setdefault(key(attempt), {}).setdefault(attempt.rung, []).append(attempt)
     return groups
 
 
 def by_level(attempts):
-    """{level name: {noise: Rung}} in level order."""
+    """{level name: {rung: Rung}} in level order."""
     groups = group(attempts, lambda a: a.level)
-    return {name: {noise: Rung(runs) for noise, runs in groups[name].items()}
+    return {name: {rung: Rung(runs) for rung, runs in groups[name].items()}
             for name in sorted(groups, key=level_key)}
 
 
 def by_area(attempts):
-    """{area number: {noise: Rung}} in area order."""
+    """{area number: {rung: Rung}} in area order."""
     groups = group(attempts, lambda a: level_key(a.level)[0])
-    return {area: {noise: Rung(runs) for noise, runs in groups[area].items()} for area in sorted(groups)}
+    return {area: {rung: Rung(runs) for rung, runs in groups[area].items()} for area in sorted(groups)}
 
 
 def clocks(attempts):

@@ -2,6 +2,7 @@
 
 #include "game/autoplay/ShotChooser.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace autoplay {
@@ -15,6 +16,11 @@ constexpr float kPi = 3.14159265358979f;
 // of error in where the touch lands turns the aim by little.
 constexpr float kPressOffset = 1.0f;
 constexpr float kDragLength = 120.0f;
+
+// What playing teaches about the water: it pours in for a second, then
+// guards the hole for ten.
+constexpr float kWaterPours = 1.0f;
+constexpr float kWaterGuards = 10.0f;
 
 bool canThrow(const BoardView& board) { return board.playing && board.ready && board.settled; }
 
@@ -31,8 +37,21 @@ float AutoPlayer::normal() {
     return std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * kPi * v);
 }
 
+void AutoPlayer::watchWater(const BoardView& board, float dt) {
+    if (!board.waterFlowing && !board.water) {
+        _waterSeen = -1.0f;
+    } else if (_waterSeen < 0.0f) {
+        // Seen up at once (it came before the player looked): taken as just up.
+        _waterSeen = board.water ? kWaterPours : 0.0f;
+    } else {
+        _waterSeen += dt;
+    }
+    _waterLeft = board.water ? std::max(0.0f, kWaterPours + kWaterGuards - _waterSeen) : 0.0f;
+}
+
 std::vector<Touch> AutoPlayer::frame(const BoardView& board, float dt) {
     std::vector<Touch> touches;
+    watchWater(board, dt);
     switch (_step) {
         case Step::Watch:
             if (!canThrow(board)) break;
@@ -46,7 +65,9 @@ std::vector<Touch> AutoPlayer::frame(const BoardView& board, float dt) {
             }
             _thinking -= dt;
             if (_thinking > 0.0f) break;
-            const Shot shot = chooseShot(board, _skill.noiseDegrees);
+            BoardView seen = board;
+            seen.waterLeft = _waterLeft;
+            const Shot shot = chooseShot(seen, _skill.noiseDegrees);
             _aimed = shot.angle;
             _thrown = shot.angle + normal() * _skill.noiseDegrees * kPi / 180.0f;
             const engine::Point d(std::cos(_thrown), std::sin(_thrown));

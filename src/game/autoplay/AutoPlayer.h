@@ -45,10 +45,14 @@ public:
     // The direction last aimed at and the one the hand gave it (radians).
     float getAimed() const { return _aimed; }
     float getThrown() const { return _thrown; }
+    // Seconds the player reckons the water still guards the hole (0 when it sees none up).
+    float getWaterLeft() const { return _waterLeft; }
 
 private:
     enum class Step { Watch, Think, Pressed, Dragged };
 
+    // Times the water from the frame it was first seen coming.
+    void watchWater(const BoardView& board, float dt);
     // A uniform number in [0, 1) and a standard normal one, from the player's own sequence.
     float uniform();
     float normal();
@@ -61,6 +65,9 @@ private:
     float _thrown = 0.0f;
     engine::Point _release;
     int _shots = 0;
+    // Seconds since the water was seen coming; below 0 while there is none.
+    float _waterSeen = -1.0f;
+    float _waterLeft = 0.0f;
 };
 
 }  // namespace autoplay

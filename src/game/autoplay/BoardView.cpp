@@ -115,8 +115,8 @@ BoardView readBoard(SceneGame& scene) {
     if (scene._gui) view.timeLeft = scene._gui->_time;
     if (scene._level) view.timeLimit = static_cast<float>(scene._level->_time);
     _WATER& water = balls->getWater();
+    view.waterFlowing = water.getState() == _WATER::kFlowingIn;
     view.water = water.isShow();
-    view.waterLeft = water.getState() == _WATER::kDraining ? 0.0f : water.getTimeLeft();
     return view;
 }
 

@@ -41,8 +41,12 @@ struct BoardView {
     // Seconds on the clock, and what the level started with.
     float timeLeft = 0.0f;
     float timeLimit = 0.0f;
-    // The water protects the hole, for so many more seconds.
+    // The water as the screen shows it: pouring into the centre, and up,
+    // guarding the hole. The screen shows no count of its seconds.
+    bool waterFlowing = false;
     bool water = false;
+    // Seconds the water still guards the hole as the player reckons them from
+    // when it saw the water come (readBoard leaves 0: the player fills it in).
     float waterLeft = 0.0f;
 
     BoardView() { type.fill(kFree); }

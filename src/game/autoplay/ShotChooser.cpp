@@ -67,7 +67,8 @@ Outcome throwAt(const BoardView& board, int ballType, float angle) {
 // The best a ball of the type can do on the board (no look further).
 float bestThrow(const BoardView& board, int ballType) {
     float best = kLoss;
-    for (int i = 0; i < kDirections; i += kNextStride) best = std::max(best, throwAt(board, ballType, angleOf(i)).score);
+    for (int i = 0; i < kDirections; i += kNextStride)
+        best = std::max(best, throwAt(board, ballType, angleOf(i)).score);
     return best;
 }
 
@@ -94,7 +95,10 @@ float nextValue(const BoardView& board, const Landing& landing) {
 std::vector<float> spread(const std::vector<float>& raw, float noiseDegrees) {
     const float sigma = noiseDegrees / (360.0f / static_cast<float>(kDirections));
     if (sigma < 0.3f) return raw;
-    const int reach = static_cast<int>(std::ceil(2.5f * sigma));
+    // Once the spread is wider than the circle every direction counts: a reach
+    // of half the circle each way covers it once, however large the noise.
+    const int half = (static_cast<int>(raw.size()) - 1) / 2;
+    const int reach = 2.5f * sigma < static_cast<float>(half) ? static_cast<int>(std::ceil(2.5f * sigma)) : half;
     std::vector<float> weights;
     float total = 0.0f;
     for (int k = -reach; k <= reach; ++k) {
@@ -155,7 +159,8 @@ Shot chooseShot(const BoardView& board, float noiseDegrees) {
     const std::vector<float> robust = spread(raw, noiseDegrees);
     std::vector<int> order(kDirections);
     for (int i = 0; i < kDirections; ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return robust[a] > robust[b] || (robust[a] == robust[b] && a < b); });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return robust[a] > robust[b] || (robust[a] == robust[b] && a < b); });
     // The best direction of each of the best few landings, weighed by what comes next.
     std::vector<int> weighed;
     std::vector<int> seenSlots;
@@ -165,7 +170,8 @@ Shot chooseShot(const BoardView& board, float noiseDegrees) {
         // A ball that touches nothing may bounce for the rest of the level: only a last resort.
         if (trace.hitSlot < 0 && trace.pierced.empty()) continue;
         // Piercing shots rest nowhere: told apart by the first ball they take.
-        const int slot = trace.restSlot >= 0 ? trace.restSlot : 1000 + (trace.pierced.empty() ? 0 : trace.pierced.front());
+        const int slot =
+            trace.restSlot >= 0 ? trace.restSlot : 1000 + (trace.pierced.empty() ? 0 : trace.pierced.front());
         if (std::find(seenSlots.begin(), seenSlots.end(), slot) != seenSlots.end()) continue;
         seenSlots.push_back(slot);
         weighed.push_back(i);

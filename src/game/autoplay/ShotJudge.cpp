@@ -133,7 +133,9 @@ float edgeDistance(const BoardView& board, int slot) {
 
 bool restsInHole(const BoardView& board, int slot) { return edgeDistance(board, slot) <= kHoleDistance; }
 
-bool restsInDanger(const BoardView& board, int slot) { return edgeDistance(board, slot) <= BoardGeometry::kDangerDistance; }
+bool restsInDanger(const BoardView& board, int slot) {
+    return edgeDistance(board, slot) <= BoardGeometry::kDangerDistance;
+}
 
 Landing playShot(const BoardView& board, int ballType, const Trace& trace, int mixColour) {
     Landing landing;

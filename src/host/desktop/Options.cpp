@@ -88,8 +88,8 @@ const std::vector<OptionRow>& optionTable() {
          "The automatic player plays the level of --level (default 1.1) headless to its end and prints \"autoplay "
          "level=A.L outcome=cleared|time|hole|unfinished stars=N time=S allowed=S shots=N points=N frames=N\"; "
          "with --record the session is written as a touch script that --headless --level A.L --script replays."},
-        {"--noise", "DEG", "the automatic player's aim spread in degrees (default 1; 0 = perfect)", ""},
-        {"--think", "S", "the automatic player's mean seconds of aiming a shot (default 3, human pace)",
+        {"--noise", "DEG", "the automatic player's aim spread in degrees, 0 to 90 (default 1; 0 = perfect)", ""},
+        {"--think", "S", "the automatic player's mean seconds of aiming a shot, 0 to 60 (default 3, human pace)",
          "The automatic player's mean seconds of aiming a shot (default 3, human pace: each shot takes 2/3 to 4/3 "
          "of it)."},
         {"--seed", "N", "the automatic player's random seed (default 1): the same seed plays the same game", ""},
@@ -172,9 +172,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (name == "--level") {
             good = readLevel(value, options.level);
         } else if (name == "--noise") {
-            good = readNonNegative(value, options.noise);
+            good = readNonNegative(value, options.noise) && options.noise <= 90.0;
         } else if (name == "--think") {
-            good = readNonNegative(value, options.think);
+            good = readNonNegative(value, options.think) && options.think <= 60.0;
         } else if (name == "--seed") {
             // Every 32-bit seed, also where long has only 32 bits (32-bit ARM).
             long long seed = 0;

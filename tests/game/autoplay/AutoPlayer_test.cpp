@@ -110,4 +110,32 @@ TEST(AutoPlayer, TheSameSeedPlaysTheSameAndTheNoiseSpreadsTheAim) {
     EXPECT_LT(spread, 4.5f);
 }
 
+// The screen shows the water come and stay, never its seconds: the player
+// counts them from the frame it saw the water pour in.
+TEST(AutoPlayer, ReckonsTheWaterFromWhenItSawItCome) {
+    autoplay::Skill skill;
+    skill.thinkSeconds = 60.0f;
+    autoplay::AutoPlayer player(skill);
+    autoplay::BoardView view = readyBoard();
+    play(player, view, 30);
+    EXPECT_EQ(player.getWaterLeft(), 0.0f);
+    view.waterFlowing = true;
+    play(player, view, 60);
+    // Pouring in: it guards nothing yet.
+    EXPECT_EQ(player.getWaterLeft(), 0.0f);
+    view.waterFlowing = false;
+    view.water = true;
+    play(player, view, 4 * 60 + 1);
+    // One second pouring and four up: six of its eleven left.
+    EXPECT_NEAR(player.getWaterLeft(), 6.0f, 0.05f);
+    play(player, view, 7 * 60);
+    EXPECT_EQ(player.getWaterLeft(), 0.0f);
+    view.water = false;
+    play(player, view, 1);
+    // The next water is timed afresh; one found already up is taken as just up.
+    view.water = true;
+    play(player, view, 1);
+    EXPECT_NEAR(player.getWaterLeft(), 10.0f, 0.05f);
+}
+
 }  // namespace

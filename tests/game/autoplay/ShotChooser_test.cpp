@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using autoplaytest::board;
@@ -53,6 +55,20 @@ TEST(ShotChooser, TheSpecialBallIsAimedWhereItTakesTheMostBalls) {
     const autoplay::Shot shot = autoplay::chooseShot(view, 0.0f);
     const autoplay::Trace trace = autoplay::traceShot(view, view.hand, shot.angle, true);
     EXPECT_GE(trace.pierced.size(), 4u);
+}
+
+// A hand shakier than the circle is wide still chooses a direction, and at
+// once: every direction then weighs the same.
+TEST(ShotChooser, AnyNoiseGivesAShot) {
+    autoplay::BoardView view = board(kBallYellow);
+    put(view, kBallRed, {0, 1, 2});
+    put(view, kBallYellow, {106, 107});
+    for (float noise : {90.0f, 1e6f, 1e9f}) {
+        const autoplay::Shot shot = autoplay::chooseShot(view, noise);
+        EXPECT_TRUE(std::isfinite(shot.score)) << noise;
+        EXPECT_GE(shot.angle, 0.0f) << noise;
+        EXPECT_LT(shot.angle, 6.2832f) << noise;
+    }
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(ShotJudge, ABonusBallJoinsTheGroupAndSetsOffItsBonus) {
         bool mix;
     };
     const Case cases[] = {
-        {kBallBonusRed, 5, false, false, false},       {kBallBonusTrasparent, 5, false, false, false},
-        {kBallBonusBlue, 0, true, false, false},       {kBallBonusGreen, 0, false, true, false},
+        {kBallBonusRed, 5, false, false, false},  {kBallBonusTrasparent, 5, false, false, false},
+        {kBallBonusBlue, 0, true, false, false},  {kBallBonusGreen, 0, false, true, false},
         {kBallBonusWhite, 0, false, false, true},
     };
     for (const Case& c : cases) {

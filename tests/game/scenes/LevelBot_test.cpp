@@ -24,16 +24,18 @@ const frw::core::SceneDefinition kRegistry[] = {
     {nullptr, nullptr},
 };
 
-// The simple aiming player of the test support, flicking through touches.
+// The aiming player of the test support, flicking through touches.
 class LevelBotTest : public scenetest::SceneFixture {
 protected:
     // Flicks the ball in hand once it rests in the centre; the shots made.
     int aim(SceneGame* scene) {
-        const std::optional<AimingPlayer::Flick> next = AimingPlayer::nextFlick(scene);
+        const std::optional<AimingPlayer::Flick> next = _player.nextFlick(scene);
         if (!next) return 0;
         flick(next->down, next->up);
         return 1;
     }
+
+    AimingPlayer _player;
 };
 
 TEST_F(LevelBotTest, ClearingTheFirstLevelForRealSavesItsStarsAndPoints) {

@@ -179,9 +179,10 @@ protected:
         if (!game) return ::testing::AssertionFailure() << "not in a game";
         runUntil([&] { return game->_state == SceneGame::kStatePlaying; }, 20 * kFramesPerSecond);
         int shots = 0;
+        AimingPlayer player;
         runUntil(
             [&] {
-                if (const std::optional<AimingPlayer::Flick> next = AimingPlayer::nextFlick(game)) {
+                if (const std::optional<AimingPlayer::Flick> next = player.nextFlick(game)) {
                     flick(next->down, next->up);
                     if (++shots == 3) shoot("game");
                 }

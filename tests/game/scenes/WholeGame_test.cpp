@@ -94,7 +94,8 @@ TEST_P(WholeGameTest, AFreshPlayerGoesFromTheLogosThroughALevelWonToALevelLost) 
         "SceneGame",    "SceneGameOver", "SceneMenu"};
     EXPECT_EQ(visited(), expected);
     expectWholeNotices();
-    const std::vector<int> firstPop = {kAchievementFirstExplosion};
+    // The aiming player clears the first level well inside a quarter of its clock.
+    const std::vector<int> firstPop = {kAchievementFirstExplosion, kAchievementThreeStars};
     EXPECT_EQ(noticeIds(), firstPop);
     EXPECT_EQ(banners().notices().front().scene, "SceneGame");
     EXPECT_EQ(data()->getInfoArea(0)->_stars[1], 0) << "the lost level holds no star";
