@@ -3,8 +3,33 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace host {
+
+namespace {
+
+// The OpenGL implementation behind the renderer, or "" when it is not OpenGL.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0 ||
+        !SDL_GL_GetCurrentContext())
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+bool CanvasWindowBackend::isSoftwareRasteriser(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (glRenderer.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
 
 std::unique_ptr<CanvasWindowBackend> CanvasWindowBackend::create(SDL_Window* window, int width, int height) {
     if (!window || width <= 0 || height <= 0) return nullptr;
@@ -12,6 +37,12 @@ std::unique_ptr<CanvasWindowBackend> CanvasWindowBackend::create(SDL_Window* win
     // presenting on vsync, else its software renderer.
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    // OpenGL drawn on the CPU (Mesa's llvmpipe under Xvfb or in a virtual
+    // machine) costs more than SDL's own software renderer for the same frame.
+    if (renderer && isSoftwareRasteriser(glRendererOf(renderer))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) return nullptr;
     std::unique_ptr<CanvasWindowBackend> backend(new CanvasWindowBackend(renderer, window, width, height));

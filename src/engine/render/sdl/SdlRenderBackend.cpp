@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -43,6 +44,17 @@ bool isOpaque(const uint8_t* rgba, size_t pixels) {
     }
     return true;
 }
+
+// The colour of every pixel when they are all the same.
+bool isUniform(const uint8_t* rgba, size_t pixels, Color4B& color) {
+    for (size_t i = 1; i < pixels; ++i) {
+        if (std::memcmp(rgba + i * 4, rgba, 4) != 0) return false;
+    }
+    color = Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
+    return true;
+}
+
+uint8_t modulated(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
 
 // Equal within the rounding of texture coordinates held as floats.
 bool sameLength(float pixels, float texels) { return std::fabs(pixels - texels) < 1e-3f; }
@@ -149,9 +161,94 @@ bool SdlRenderBackend::drawsAsCopy(SDL_Texture* texture, const Vertex* vertices,
     return true;
 }
 
+namespace {
+
+// The opacity a faded copy draws the triangle with: its vertices' common
+// alpha when they are all white and partly transparent, else 0 (drawn as it is).
+uint8_t fadeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Color4B& k = a.color;
+    auto same = [&](const Color4B& o) { return o.r == k.r && o.g == k.g && o.b == k.b && o.a == k.a; };
+    if (k.r != 255 || k.g != 255 || k.b != 255 || k.a == 0 || k.a == 255 || !same(b.color) || !same(c.color)) return 0;
+    return k.a;
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderBackend::fadedCopy(SDL_Texture* texture, uint8_t alpha) {
+    const auto key = std::make_pair(texture, alpha);
+    auto found = _faded.find(key);
+    if (found != _faded.end()) return found->second;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Texture* faded = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    // SDL's own modulation writes the faded alpha (colours untouched) when it copies without blending.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const bool made = faded && SDL_SetRenderTarget(_renderer, faded) == 0 &&
+                      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0 &&
+                      SDL_SetTextureAlphaMod(texture, alpha) == 0 &&
+                      SDL_RenderCopy(_renderer, texture, nullptr, nullptr) == 0;
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(_renderer, target);
+    if (!made && faded) {
+        SDL_DestroyTexture(faded);
+        faded = nullptr;
+    }
+    if (faded) {
+        SDL_SetTextureBlendMode(faded, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(faded, SDL_ScaleModeLinear);
+    }
+    _faded[key] = faded;
+    return faded;
+}
+
+void SdlRenderBackend::drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                     int indexCount) {
+    _opaqueVertices.assign(vertices, vertices + vertexCount);
+    for (Vertex& v : _opaqueVertices) {
+        if (v.color.r == 255 && v.color.g == 255 && v.color.b == 255) v.color.a = 255;
+    }
+    auto fade = [&](int t) { return fadeOf(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]); };
+    for (int first = 0; first + 3 <= indexCount;) {
+        const uint8_t alpha = fade(first);
+        int end = first + 3;
+        while (end + 3 <= indexCount && fade(end) == alpha) end += 3;
+        SDL_Texture* faded = alpha ? fadedCopy(texture, alpha) : nullptr;
+        const Vertex* source = faded ? _opaqueVertices.data() : vertices;
+        if (!separateQuarterTurnedRectangles(source, indices + first, end - first, _run))
+            _run.assign(indices + first, indices + end);
+        SDL_RenderGeometry(_renderer, faded ? faded : texture, reinterpret_cast<const SDL_Vertex*>(source), vertexCount,
+                           _run.data(), static_cast<int>(_run.size()));
+        first = end;
+    }
+}
+
 void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
     auto* sdlTexture = static_cast<SDL_Texture*>(texture);
+    const auto uniform = _software && _prepares && sdlTexture ? _uniform.find(sdlTexture) : _uniform.end();
+    if (uniform != _uniform.end()) {
+        const Color4B& texel = uniform->second;
+        _opaqueVertices.assign(vertices, vertices + vertexCount);
+        for (Vertex& v : _opaqueVertices) {
+            v.color = Color4B(modulated(v.color.r, texel.r), modulated(v.color.g, texel.g),
+                              modulated(v.color.b, texel.b), modulated(v.color.a, texel.a));
+        }
+        SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(_opaqueVertices.data()), vertexCount,
+                           indices, indexCount);
+        return;
+    }
+    if (_software && _prepares && sdlTexture && indices) {
+        for (int t = 0; t + 3 <= indexCount; t += 3) {
+            if (fadeOf(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]])) {
+                if (_opaque.count(sdlTexture)) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+                drawFadedRuns(sdlTexture, vertices, vertexCount, indices, indexCount);
+                return;
+            }
+        }
+    }
     if (_software && sdlTexture && _opaque.count(sdlTexture)) {
         const bool copy = drawsAsCopy(sdlTexture, vertices, indices, indexCount);
         SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -192,6 +289,8 @@ TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
     if (isOpaque(rgba, static_cast<size_t>(width) * height)) _opaque.insert(texture);
+    Color4B color;
+    if (isUniform(rgba, static_cast<size_t>(width) * height, color)) _uniform[texture] = color;
     return texture;
 }
 
@@ -232,14 +331,24 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     auto it = _textures.find(static_cast<SDL_Texture*>(texture));
     if (it == _textures.end()) return;
     _opaque.erase(*it);
+    _uniform.erase(*it);
+    for (auto faded = _faded.lower_bound({*it, 0}); faded != _faded.end() && faded->first.first == *it;) {
+        if (faded->second) SDL_DestroyTexture(faded->second);
+        faded = _faded.erase(faded);
+    }
     SDL_DestroyTexture(*it);
     _textures.erase(it);
 }
 
 void SdlRenderBackend::destroyAllTextures() {
+    for (auto& [key, faded] : _faded) {
+        if (faded) SDL_DestroyTexture(faded);
+    }
+    _faded.clear();
     for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);
     _textures.clear();
     _opaque.clear();
+    _uniform.clear();
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include "engine/render/RenderBackend.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -41,6 +43,17 @@ public:
     // pixels at a fraction of the cost. On by default.
     void setCopiesOpaqueTextures(bool copies) { _copiesOpaque = copies; }
 
+    // Software renderer only, textures prepared for SDL's fast paths: triangles
+    // drawn white at a constant opacity below full (a ball at 0.9, its shadow
+    // at 0.3) are drawn at full opacity from a copy of the texture faded once
+    // to that opacity, which SDL blends without modulating every pixel; a
+    // texture of one colour (a fill stretched from a tiny white picture) is
+    // drawn as that colour without the texture, which SDL fills instead of
+    // scaling. Pixels stay within kPreparedTolerance of the unprepared ones in
+    // each colour channel. On by default.
+    void setPreparesTextures(bool prepares) { _prepares = prepares; }
+    static constexpr int kPreparedTolerance = 3;
+
     // Window only: copy every frame as it is presented so that readPixels and
     // screenshots can return it (a read-back per frame; off by default).
     void setKeepsFrames(bool keep) { _keepsFrames = keep; }
@@ -73,6 +86,11 @@ private:
     std::vector<uint8_t> readTarget() const;
     // True when every triangle maps texels one to one (a translation) at full opacity.
     bool drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices, int indexCount) const;
+    // The texture faded to opacity alpha, made on first use; null when it cannot be made.
+    SDL_Texture* fadedCopy(SDL_Texture* texture, uint8_t alpha);
+    // Draws the batch with its runs of white, partly transparent triangles taken from faded copies.
+    void drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount);
     // Converts RGBA bytes into the texture's format, a band of rows at a time.
     bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
@@ -90,6 +108,14 @@ private:
     // The textures whose every pixel is opaque.
     std::unordered_set<SDL_Texture*> _opaque;
     bool _copiesOpaque = true;
+    bool _prepares = true;
+    // Faded copies by texture and opacity; they go with their texture.
+    std::map<std::pair<SDL_Texture*, uint8_t>, SDL_Texture*> _faded;
+    // The textures whose every pixel has the same colour, with that colour.
+    std::map<SDL_Texture*, Color4B> _uniform;
+    // Scratch for drawFadedRuns and the uniform textures.
+    std::vector<Vertex> _opaqueVertices;
+    std::vector<int> _run;
 };
 
 }  // namespace engine
