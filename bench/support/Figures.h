@@ -37,6 +37,10 @@ inline void atLeast(const std::string& name, double value, double goal, const st
     figures()[name] = Figure{value, goal, false, unit};
 }
 
+// value / reference; a reference that took no time measured nothing, and the
+// ratio is then far above any goal rather than a passing 0.
+inline double ratio(double value, double reference) { return reference > 0.0 ? value / reference : 1e9; }
+
 // A figure with the digits that matter at its size.
 inline std::string formatted(double value) {
     char text[32];

@@ -36,6 +36,8 @@ void Renderer::beginFrame(const Color4B& clear) {
     _batch.clear();
     _indices.clear();
     useTexture(nullptr);
+    _counts = FrameCounts{};
+    _lastDrawn = nullptr;
     _flipHeight = static_cast<float>(_backend->pixelHeight());
     _backend->clear(clear);
 }
@@ -71,6 +73,9 @@ void Renderer::flush() {
     TextureHandle handle = nullptr;
     // A texture that cannot be made in the backend draws nothing rather than a solid block.
     if (!_batchTexture || (handle = _batchTexture->handleFor(_backend))) {
+        if (_counts.drawCalls > 0 && handle != _lastDrawn) ++_counts.textureSwitches;
+        ++_counts.drawCalls;
+        _lastDrawn = handle;
         _backend->drawGeometry(handle, _batch.data(), static_cast<int>(_batch.size()), _indices.data(),
                                static_cast<int>(_indices.size()));
     }
@@ -81,6 +86,7 @@ void Renderer::flush() {
 void Renderer::endFrame() {
     flush();
     useTexture(nullptr);
+    _lastCounts = _counts;
     _backend->present();
 }
 
