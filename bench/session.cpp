@@ -7,6 +7,7 @@
 // headless player runs it (the last frame drawn and read back).
 
 #include "support/Figures.h"
+#include "support/FillReference.h"
 #include "support/GameSession.h"
 
 #include <sys/resource.h>
@@ -21,13 +22,17 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
-// A level lasts at most its clock (85 s for level 1.1) and its curtains.
+// A level lasts at most its clock and its curtains.
 constexpr unsigned long kLevelFrameLimit = 200 * 60;
 
 struct Outcome {
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;
     long peakKilobytes = 0;
+    // The fill limit of the same frames: each one's coverage (about a screen
+    // copied and a third of one blended for a level frame) written by memcpy
+    // and a vectorised blend, timed in the same process after the session.
+    double fillSeconds = 0.0;
     bool ok = false;
 };
 
@@ -64,6 +69,11 @@ Outcome levelToItsEnd(bool drawEveryFrame) {
     outcome.wallSeconds = secondsSince(start);
     outcome.gameSeconds = frames * benchgame::kFrameTime;
     outcome.ok = benchgame::GameSession::levelOver();
+    if (drawEveryFrame) {
+        benchfill::FillReference fill(kWidth, kHeight);
+        const benchfill::Coverage levelFrame{1.0 * kWidth * kHeight, 0.3 * kWidth * kHeight};
+        for (unsigned long f = 0; f < frames; ++f) outcome.fillSeconds += fill.draw(levelFrame);
+    }
     return outcome;
 }
 
@@ -124,9 +134,19 @@ int main(int argc, char** argv) {
     print("first session, last frame drawn", sessionSkipped);
     print("level 1.1 to its end, every frame drawn", levelDrawn);
     print("level 1.1 to its end, no frame drawn", levelSkipped);
+    std::printf("level 1.1 drawn: %.3f s against a fill limit of %.3f s for the same frames (%.1fx)\n",
+                levelDrawn.wallSeconds, levelDrawn.fillSeconds,
+                benchfig::ratio(levelDrawn.wallSeconds, levelDrawn.fillSeconds));
+    char played[64];
+    std::snprintf(played, sizeof(played), "%.1f s of game", levelDrawn.gameSeconds);
 
-    benchfig::atLeast("session: level 1.1 played without drawing (x real time)", speed(levelSkipped), 500.0, "x");
-    benchfig::atLeast("session: level 1.1 drawn at 640x960 (x real time)", speed(levelDrawn), 12.0, "x");
+    benchfig::absoluteAtLeast(std::string("session: level 1.1 played without drawing (x real time, ") + played + ")",
+                              speed(levelSkipped), 500.0, "x");
+    benchfig::absoluteAtLeast(std::string("session: level 1.1 drawn at 640x960 (x real time, ") + played + ")",
+                              speed(levelDrawn), 12.0, "x");
+    // The drawing's goal of four times its fill limit, and a fifth more for the game's own work.
+    benchfig::atMost("session: level 1.1 drawn at 640x960, wall time / fill limit of its frames",
+                     levelDrawn.ok ? benchfig::ratio(levelDrawn.wallSeconds, levelDrawn.fillSeconds) : 1e9, 4.0 * 1.2);
     benchfig::atMost("session: first session drawn at 640x960, peak resident size",
                      sessionDrawn.ok ? sessionDrawn.peakKilobytes / 1024.0 : 1e9, 48.0, " MB");
     benchfig::atMost("session: first session headless (last frame saved), peak resident size",

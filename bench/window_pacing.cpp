@@ -63,7 +63,7 @@ int main() {
 
     const size_t at = output.find("fizzlecrate: ");
     const size_t pacing = output.find("frame pacing:");
-    double median = 1e9, p99 = 1e9;
+    double median = 1e9, p99 = 1e9, cpu = 1e9, peak = 1e9;
     unsigned long frames = 0;
     std::string renderer = "(none)";
     if (status == 0 && at != std::string::npos && pacing != std::string::npos &&
@@ -72,11 +72,17 @@ int main() {
         const size_t nameStart = at + 13;
         renderer = output.substr(nameStart, output.find(' ', nameStart) - nameStart);
         std::printf("window session under Xvfb: %s renderer, %lu frames\n", renderer.c_str(), frames);
+        const size_t share = output.find("cpu ", pacing);
+        if (share != std::string::npos)
+            std::sscanf(output.c_str() + share, "cpu %lf %% of a core, peak resident %lf MB", &cpu, &peak);
     } else {
         std::printf("window session under Xvfb did not report its pacing (exit status %d):\n%s\n", status,
                     output.c_str());
     }
-    benchfig::atMost("window: frame time median (" + renderer + ", Xvfb)", median, kIntervalMs * 1.05, " ms");
-    benchfig::atMost("window: frame time 99th percentile (" + renderer + ", Xvfb)", p99, kIntervalMs * 2.0, " ms");
+    benchfig::absoluteAtMost("window: frame time median (" + renderer + ", Xvfb)", median, kIntervalMs * 1.05, " ms");
+    benchfig::absoluteAtMost("window: frame time 99th percentile (" + renderer + ", Xvfb)", p99, kIntervalMs * 2.0,
+                             " ms");
+    benchfig::absoluteAtMost("window: first session, share of a core (" + renderer + ", Xvfb)", cpu, 30.0, " %");
+    benchfig::atMost("window: first session, peak resident size", peak, 90.0, " MB");
     return benchfig::report();
 }
