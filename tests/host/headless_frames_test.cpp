@@ -99,7 +99,8 @@ TEST_F(HeadlessFramesTest, SkippingFramesAndThePixelLayoutLeaveTheFramesUnchange
     SetUp();
     playFirstSession(false, [&](size_t i) {
         EXPECT_EQ(director()->_sceneName, scenes[i]) << "frame " << kLookedAt[i];
-        EXPECT_EQ(differingPixels(runner().readPixels(), drawn[i]), 0u) << "frame " << kLookedAt[i];
+        EXPECT_EQ(differingPixels(runner().readPixels(), drawn[i], engine::SdlRenderBackend::kPreparedTolerance), 0u)
+            << "frame " << kLookedAt[i];
     });
 }
 

@@ -163,6 +163,11 @@ bool SdlRenderBackend::drawsAsCopy(SDL_Texture* texture, const Vertex* vertices,
 
 namespace {
 
+// Presents in a row a texture is drawn at one opacity before its faded copy is
+// made, and presents after its last use that a copy is kept.
+constexpr uint64_t kSteadyPresents = 3;
+constexpr uint64_t kUnusedPresents = 120;
+
 // The opacity a faded copy draws the triangle with: its vertices' common
 // alpha when they are all white and partly transparent, else 0 (drawn as it is).
 uint8_t fadeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -175,9 +180,14 @@ uint8_t fadeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
 }  // namespace
 
 SDL_Texture* SdlRenderBackend::fadedCopy(SDL_Texture* texture, uint8_t alpha) {
-    const auto key = std::make_pair(texture, alpha);
-    auto found = _faded.find(key);
-    if (found != _faded.end()) return found->second;
+    FadedCopy& entry = _faded[std::make_pair(texture, alpha)];
+    if (entry.texture) {
+        entry.last = _presents;
+        return entry.texture;
+    }
+    if (entry.last + 1 < _presents) entry.since = _presents;
+    entry.last = _presents;
+    if (_presents - entry.since < kSteadyPresents) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_Texture* faded = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -200,7 +210,7 @@ SDL_Texture* SdlRenderBackend::fadedCopy(SDL_Texture* texture, uint8_t alpha) {
         SDL_SetTextureBlendMode(faded, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(faded, SDL_ScaleModeLinear);
     }
-    _faded[key] = faded;
+    entry.texture = faded;
     return faded;
 }
 
@@ -264,6 +274,16 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
 void SdlRenderBackend::present() {
     if (!_surface && _keepsFrames) _keptFrame = readTarget();
     SDL_RenderPresent(_renderer);
+    ++_presents;
+    if (_presents % kUnusedPresents != 0) return;
+    for (auto it = _faded.begin(); it != _faded.end();) {
+        if (it->second.last + kUnusedPresents > _presents) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = _faded.erase(it);
+    }
 }
 
 std::vector<uint8_t> SdlRenderBackend::readPixels() const { return _surface ? readTarget() : _keptFrame; }
@@ -333,7 +353,7 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     _opaque.erase(*it);
     _uniform.erase(*it);
     for (auto faded = _faded.lower_bound({*it, 0}); faded != _faded.end() && faded->first.first == *it;) {
-        if (faded->second) SDL_DestroyTexture(faded->second);
+        if (faded->second.texture) SDL_DestroyTexture(faded->second.texture);
         faded = _faded.erase(faded);
     }
     SDL_DestroyTexture(*it);
@@ -342,7 +362,7 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
 
 void SdlRenderBackend::destroyAllTextures() {
     for (auto& [key, faded] : _faded) {
-        if (faded) SDL_DestroyTexture(faded);
+        if (faded.texture) SDL_DestroyTexture(faded.texture);
     }
     _faded.clear();
     for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);

@@ -109,8 +109,18 @@ private:
     std::unordered_set<SDL_Texture*> _opaque;
     bool _copiesOpaque = true;
     bool _prepares = true;
+    // A texture drawn at one opacity: its faded copy is made once it has been
+    // drawn so in a few presents in a row (an opacity that changes every
+    // frame, as in a fade, is not worth one), and freed when unused for a while.
+    struct FadedCopy {
+        SDL_Texture* texture = nullptr;
+        uint64_t since = 0;
+        uint64_t last = 0;
+    };
     // Faded copies by texture and opacity; they go with their texture.
-    std::map<std::pair<SDL_Texture*, uint8_t>, SDL_Texture*> _faded;
+    std::map<std::pair<SDL_Texture*, uint8_t>, FadedCopy> _faded;
+    // Presents so far.
+    uint64_t _presents = 0;
     // The textures whose every pixel has the same colour, with that colour.
     std::map<SDL_Texture*, Color4B> _uniform;
     // Scratch for drawFadedRuns and the uniform textures.
