@@ -76,6 +76,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
     _software = known && (info.flags & SDL_RENDERER_SOFTWARE);
     _textureFormat = nativeFormat(known ? &info : nullptr, _surface);
+    _prepared = std::make_unique<PreparedTextures>(_renderer, _textureFormat);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -163,11 +164,6 @@ bool SdlRenderBackend::drawsAsCopy(SDL_Texture* texture, const Vertex* vertices,
 
 namespace {
 
-// Presents in a row a texture is drawn at one opacity before its faded copy is
-// made, and presents after its last use that a copy is kept.
-constexpr uint64_t kSteadyPresents = 3;
-constexpr uint64_t kUnusedPresents = 120;
-
 // The opacity a faded copy draws the triangle with: its vertices' common
 // alpha when they are all white and partly transparent, else 0 (drawn as it is).
 uint8_t fadeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -177,41 +173,33 @@ uint8_t fadeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
     return k.a;
 }
 
+// True when six indices are a quad as the Renderer queues it.
+bool isQuad(const int* q) {
+    return q[1] == q[0] + 1 && q[2] == q[0] + 2 && q[3] == q[2] && q[4] == q[1] && q[5] == q[0] + 3;
+}
+
 }  // namespace
 
 SDL_Texture* SdlRenderBackend::fadedCopy(SDL_Texture* texture, uint8_t alpha) {
-    FadedCopy& entry = _faded[std::make_pair(texture, alpha)];
-    if (entry.texture) {
-        entry.last = _presents;
-        return entry.texture;
-    }
-    if (entry.last + 1 < _presents) entry.since = _presents;
-    entry.last = _presents;
-    if (_presents - entry.since < kSteadyPresents) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_Texture* faded = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
-    // SDL's own modulation writes the faded alpha (colours untouched) when it copies without blending.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &blend);
-    const bool made = faded && SDL_SetRenderTarget(_renderer, faded) == 0 &&
-                      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0 &&
-                      SDL_SetTextureAlphaMod(texture, alpha) == 0 &&
-                      SDL_RenderCopy(_renderer, texture, nullptr, nullptr) == 0;
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetRenderTarget(_renderer, target);
-    if (!made && faded) {
-        SDL_DestroyTexture(faded);
-        faded = nullptr;
-    }
-    if (faded) {
-        SDL_SetTextureBlendMode(faded, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(faded, SDL_ScaleModeLinear);
-    }
-    entry.texture = faded;
-    return faded;
+    return _prepared->copyFor({texture, {0, 0, w, h}, w, h, Color4B(255, 255, 255, alpha)});
+}
+
+SDL_Texture* SdlRenderBackend::preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad,
+                                            SDL_FRect& target) {
+    if (!isQuad(quad)) return nullptr;
+    const Vertex* corners = vertices + quad[0];
+    const Color4B& color = corners[0].color;
+    int w = 0, h = 0;
+    SDL_Rect source;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (!PreparedTextures::uprightRectangle(corners, w, h, source, target)) return nullptr;
+    // SDL places a copy at the whole pixels below its rectangle's corner and size.
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (color.a == 0 || width <= 0 || height <= 0 || (plain && width == source.w && height == source.h)) return nullptr;
+    return _prepared->copyFor({texture, source, width, height, color});
 }
 
 void SdlRenderBackend::drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -250,6 +238,33 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
                            indices, indexCount);
         return;
     }
+    if (!_software || !_prepares || !sdlTexture || !indices) {
+        drawRun(sdlTexture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // Quads drawn from prepared copies go out as copies, in their place among the batch's other triangles.
+    int first = 0;
+    for (int t = 0; t + 3 <= indexCount;) {
+        const bool quad = t + 6 <= indexCount && isQuad(indices + t);
+        SDL_FRect target;
+        SDL_Texture* copy = quad ? preparedQuad(sdlTexture, vertices, indices + t, target) : nullptr;
+        if (!copy) {
+            t += quad ? 6 : 3;
+            continue;
+        }
+        drawRun(sdlTexture, vertices, vertexCount, indices + first, t - first);
+        const bool opaque = _opaque.count(sdlTexture) && vertices[indices[t]].color.a == 255;
+        SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(_renderer, copy, nullptr, &target);
+        t += 6;
+        first = t;
+    }
+    drawRun(sdlTexture, vertices, vertexCount, indices + first, indexCount - first);
+}
+
+void SdlRenderBackend::drawRun(SDL_Texture* sdlTexture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) {
+    if (indices && indexCount <= 0) return;
     if (_software && _prepares && sdlTexture && indices) {
         for (int t = 0; t + 3 <= indexCount; t += 3) {
             if (fadeOf(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]])) {
@@ -263,7 +278,8 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
         const bool copy = drawsAsCopy(sdlTexture, vertices, indices, indexCount);
         SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    if (_software && texture && indices && separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
+    if (_software && sdlTexture && indices &&
+        separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
         indices = _separated.data();
         indexCount = static_cast<int>(_separated.size());
     }
@@ -274,18 +290,8 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
 void SdlRenderBackend::present() {
     if (!_surface && _keepsFrames) _keptFrame = readTarget();
     SDL_RenderPresent(_renderer);
-    ++_presents;
-    if (_presents % kUnusedPresents != 0) return;
-    for (auto it = _faded.begin(); it != _faded.end();) {
-        if (it->second.last + kUnusedPresents > _presents) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = _faded.erase(it);
-    }
+    _prepared->presented();
 }
-
 std::vector<uint8_t> SdlRenderBackend::readPixels() const { return _surface ? readTarget() : _keptFrame; }
 
 std::vector<uint8_t> SdlRenderBackend::readTarget() const {
@@ -352,19 +358,13 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     if (it == _textures.end()) return;
     _opaque.erase(*it);
     _uniform.erase(*it);
-    for (auto faded = _faded.lower_bound({*it, 0}); faded != _faded.end() && faded->first.first == *it;) {
-        if (faded->second.texture) SDL_DestroyTexture(faded->second.texture);
-        faded = _faded.erase(faded);
-    }
+    _prepared->forget(*it);
     SDL_DestroyTexture(*it);
     _textures.erase(it);
 }
 
 void SdlRenderBackend::destroyAllTextures() {
-    for (auto& [key, faded] : _faded) {
-        if (faded.texture) SDL_DestroyTexture(faded.texture);
-    }
-    _faded.clear();
+    _prepared->clear();
     for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);
     _textures.clear();
     _opaque.clear();

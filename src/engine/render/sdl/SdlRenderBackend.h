@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/PreparedTextures.h"
 
 #include <map>
 #include <memory>
@@ -43,14 +44,16 @@ public:
     // pixels at a fraction of the cost. On by default.
     void setCopiesOpaqueTextures(bool copies) { _copiesOpaque = copies; }
 
-    // Software renderer only, textures prepared for SDL's fast paths: triangles
-    // drawn white at a constant opacity below full (a ball at 0.9, its shadow
-    // at 0.3) are drawn at full opacity from a copy of the texture faded once
-    // to that opacity, which SDL blends without modulating every pixel; a
+    // Software renderer only, textures prepared for SDL's fast paths (see
+    // PreparedTextures): an upright picture drawn scaled, tinted or faded is
+    // copied one to one from a copy prepared at its size and colour; other
+    // triangles drawn white at a constant opacity below full (a turned ball at
+    // 0.9) are drawn at full opacity from a copy of the texture faded once; a
     // texture of one colour (a fill stretched from a tiny white picture) is
     // drawn as that colour without the texture, which SDL fills instead of
     // scaling. Pixels stay within kPreparedTolerance of the unprepared ones in
-    // each colour channel. On by default.
+    // each colour channel, but for the edges of scaled pictures, which may
+    // move by a pixel. On by default.
     void setPreparesTextures(bool prepares) { _prepares = prepares; }
     static constexpr int kPreparedTolerance = 3;
 
@@ -86,11 +89,15 @@ private:
     std::vector<uint8_t> readTarget() const;
     // True when every triangle maps texels one to one (a translation) at full opacity.
     bool drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices, int indexCount) const;
-    // The texture faded to opacity alpha, made on first use; null when it cannot be made.
+    // The texture faded to opacity alpha; null while it is not prepared.
     SDL_Texture* fadedCopy(SDL_Texture* texture, uint8_t alpha);
-    // Draws the batch with its runs of white, partly transparent triangles taken from faded copies.
+    // Draws triangles of a batch with its runs of white, partly transparent ones taken from faded copies.
     void drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
+    // Draws triangles of a batch with the blend mode and the splitting the software renderer needs.
+    void drawRun(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // The prepared copy a quad of the batch (six indices from first) is drawn from, with its place; null for none.
+    SDL_Texture* preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad, SDL_FRect& target);
     // Converts RGBA bytes into the texture's format, a band of rows at a time.
     bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
@@ -109,18 +116,9 @@ private:
     std::unordered_set<SDL_Texture*> _opaque;
     bool _copiesOpaque = true;
     bool _prepares = true;
-    // A texture drawn at one opacity: its faded copy is made once it has been
-    // drawn so in a few presents in a row (an opacity that changes every
-    // frame, as in a fade, is not worth one), and freed when unused for a while.
-    struct FadedCopy {
-        SDL_Texture* texture = nullptr;
-        uint64_t since = 0;
-        uint64_t last = 0;
-    };
-    // Faded copies by texture and opacity; they go with their texture.
-    std::map<std::pair<SDL_Texture*, uint8_t>, FadedCopy> _faded;
-    // Presents so far.
-    uint64_t _presents = 0;
+    // Faded, tinted and scaled copies for the software renderer.
+    std::unique_ptr<PreparedTextures> _prepared;
+
     // The textures whose every pixel has the same colour, with that colour.
     std::map<SDL_Texture*, Color4B> _uniform;
     // Scratch for drawFadedRuns and the uniform textures.
