@@ -75,24 +75,31 @@ void PreparedTextures::clear() {
     _copies.clear();
 }
 
-bool PreparedTextures::uprightRectangle(const Vertex* q, int textureWidth, int textureHeight, SDL_Rect& source,
-                                        SDL_FRect& target) {
+bool PreparedTextures::uprightFill(const Vertex* q, SDL_FRect& target) {
     auto sameColor = [](const Color4B& a, const Color4B& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
     // Bottom-left and bottom-right share a row (y down in pixels: the larger y), top ones another.
-    if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[2].x || q[1].x != q[3].x || q[0].v != q[1].v ||
-        q[2].v != q[3].v || q[0].u != q[2].u || q[1].u != q[3].u || !sameColor(q[0].color, q[1].color) ||
-        !sameColor(q[0].color, q[2].color) || !sameColor(q[0].color, q[3].color)) {
+    if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[2].x || q[1].x != q[3].x ||
+        !sameColor(q[0].color, q[1].color) || !sameColor(q[0].color, q[2].color) ||
+        !sameColor(q[0].color, q[3].color)) {
         return false;
     }
+    target = SDL_FRect{std::fmin(q[0].x, q[1].x), std::fmin(q[0].y, q[2].y), std::fabs(q[1].x - q[0].x),
+                       std::fabs(q[0].y - q[2].y)};
+    return target.w > 0.0f && target.h > 0.0f;
+}
+
+bool PreparedTextures::uprightRectangle(const Vertex* q, int textureWidth, int textureHeight, SDL_Rect& source,
+                                        SDL_FRect& target) {
+    if (!uprightFill(q, target) || q[0].v != q[1].v || q[2].v != q[3].v || q[0].u != q[2].u || q[1].u != q[3].u)
+        return false;
     // Unmirrored: u grows with x, v with y.
     if (!(q[1].x > q[0].x && q[1].u > q[0].u && q[0].y > q[2].y && q[0].v > q[2].v)) return false;
     source.x = static_cast<int>(std::lround(q[0].u * textureWidth));
     source.y = static_cast<int>(std::lround(q[2].v * textureHeight));
     source.w = static_cast<int>(std::lround(q[1].u * textureWidth)) - source.x;
     source.h = static_cast<int>(std::lround(q[0].v * textureHeight)) - source.y;
-    target = SDL_FRect{q[0].x, q[2].y, q[1].x - q[0].x, q[0].y - q[2].y};
     return source.w > 0 && source.h > 0;
 }
 

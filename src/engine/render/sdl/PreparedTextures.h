@@ -55,6 +55,9 @@ public:
     static bool uprightRectangle(const Vertex* corners, int textureWidth, int textureHeight, SDL_Rect& source,
                                  SDL_FRect& target);
 
+    // The same for a quad drawn without a texture: true when it is an upright rectangle of one colour.
+    static bool uprightFill(const Vertex* corners, SDL_FRect& target);
+
 private:
     struct Copy {
         SDL_Texture* texture = nullptr;

@@ -234,8 +234,11 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
             v.color = Color4B(modulated(v.color.r, texel.r), modulated(v.color.g, texel.g),
                               modulated(v.color.b, texel.b), modulated(v.color.a, texel.a));
         }
-        SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(_opaqueVertices.data()), vertexCount,
-                           indices, indexCount);
+        drawFills(_opaqueVertices.data(), vertexCount, indices, indexCount);
+        return;
+    }
+    if (!sdlTexture && _software && _prepares) {
+        drawFills(vertices, vertexCount, indices, indexCount);
         return;
     }
     if (!_software || !_prepares || !sdlTexture || !indices) {
@@ -260,6 +263,37 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
         first = t;
     }
     drawRun(sdlTexture, vertices, vertexCount, indices + first, indexCount - first);
+}
+
+void SdlRenderBackend::drawFills(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    if (!indices) {
+        SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, nullptr, 0);
+        return;
+    }
+    // Upright rectangles of one colour are filled, in their place among the other triangles.
+    int first = 0;
+    auto flush = [&](int end) {
+        if (end > first)
+            SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                               indices + first, end - first);
+    };
+    for (int t = 0; t + 3 <= indexCount;) {
+        const bool quad = t + 6 <= indexCount && isQuad(indices + t);
+        SDL_FRect rect;
+        if (!quad || !PreparedTextures::uprightFill(vertices + indices[t], rect)) {
+            t += quad ? 6 : 3;
+            continue;
+        }
+        flush(t);
+        const Color4B& color = vertices[indices[t]].color;
+        SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        t += 6;
+        first = t;
+    }
+    flush(indexCount);
 }
 
 void SdlRenderBackend::drawRun(SDL_Texture* sdlTexture, const Vertex* vertices, int vertexCount, const int* indices,

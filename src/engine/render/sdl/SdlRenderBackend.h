@@ -94,6 +94,8 @@ private:
     // Draws triangles of a batch with its runs of white, partly transparent ones taken from faded copies.
     void drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
+    // Draws untextured triangles, upright rectangles of one colour as fills.
+    void drawFills(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Draws triangles of a batch with the blend mode and the splitting the software renderer needs.
     void drawRun(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // The prepared copy a quad of the batch (six indices from first) is drawn from, with its place; null for none.
