@@ -121,12 +121,19 @@ TEST_F(PreparedTexturesTest, PreparedDrawingKeepsThePixelsWithinTheTolerance) {
         sprite->setPosition(30.0f + 60.0f * (i % 2), 30.0f + 60.0f * (i / 2));
         root->addChild(sprite);
     }
+    // Scaled with an opacity that changes every frame (a pulsing glow): only its scaling is prepared.
+    Sprite* pulsing = Sprite::createWithTexture(texture);
+    pulsing->setScale(1.25f);
+    pulsing->setPosition(60, 60);
+    root->addChild(pulsing);
+    Canvas prepared(120, 120);
+    for (uint64_t frame = 0; frame <= PreparedTextures::kSteadyPresents + 1; ++frame) {
+        pulsing->setOpacity(uint8_t(150 + 20 * frame));
+        prepared.draw(root, Color4B(30, 60, 90, 255));
+    }
     Canvas direct(120, 120);
     direct.backend()->setPreparesTextures(false);
     direct.draw(root, Color4B(30, 60, 90, 255));
-    Canvas prepared(120, 120);
-    for (uint64_t frame = 0; frame <= PreparedTextures::kSteadyPresents; ++frame)
-        prepared.draw(root, Color4B(30, 60, 90, 255));
 
     int differing = 0, beyondEdges = 0, changed = 0;
     for (int y = 0; y < 120; ++y) {

@@ -187,7 +187,7 @@ SDL_Texture* SdlRenderBackend::fadedCopy(SDL_Texture* texture, uint8_t alpha) {
 }
 
 SDL_Texture* SdlRenderBackend::preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad,
-                                            SDL_FRect& target) {
+                                            SDL_FRect& target, Color4B& modulation) {
     if (!isQuad(quad)) return nullptr;
     const Vertex* corners = vertices + quad[0];
     const Color4B& color = corners[0].color;
@@ -198,8 +198,14 @@ SDL_Texture* SdlRenderBackend::preparedQuad(SDL_Texture* texture, const Vertex* 
     // SDL places a copy at the whole pixels below its rectangle's corner and size.
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (color.a == 0 || width <= 0 || height <= 0 || (plain && width == source.w && height == source.h)) return nullptr;
-    return _prepared->copyFor({texture, source, width, height, color});
+    const bool scaled = width != source.w || height != source.h;
+    if (color.a == 0 || width <= 0 || height <= 0 || (plain && !scaled)) return nullptr;
+    modulation = Color4B(255, 255, 255, 255);
+    if (SDL_Texture* copy = _prepared->copyFor({texture, source, width, height, color})) return copy;
+    // A colour that changes from frame to frame (a pulsing glow) is still spared the scaling.
+    if (!scaled || plain) return nullptr;
+    modulation = color;
+    return _prepared->copyFor({texture, source, width, height, Color4B(255, 255, 255, 255)});
 }
 
 void SdlRenderBackend::drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -250,7 +256,8 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
     for (int t = 0; t + 3 <= indexCount;) {
         const bool quad = t + 6 <= indexCount && isQuad(indices + t);
         SDL_FRect target;
-        SDL_Texture* copy = quad ? preparedQuad(sdlTexture, vertices, indices + t, target) : nullptr;
+        Color4B modulation;
+        SDL_Texture* copy = quad ? preparedQuad(sdlTexture, vertices, indices + t, target, modulation) : nullptr;
         if (!copy) {
             t += quad ? 6 : 3;
             continue;
@@ -258,6 +265,8 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
         drawRun(sdlTexture, vertices, vertexCount, indices + first, t - first);
         const bool opaque = _opaque.count(sdlTexture) && vertices[indices[t]].color.a == 255;
         SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copy, modulation.r, modulation.g, modulation.b);
+        SDL_SetTextureAlphaMod(copy, modulation.a);
         SDL_RenderCopyF(_renderer, copy, nullptr, &target);
         t += 6;
         first = t;

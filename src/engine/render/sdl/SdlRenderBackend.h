@@ -98,8 +98,11 @@ private:
     void drawFills(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Draws triangles of a batch with the blend mode and the splitting the software renderer needs.
     void drawRun(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
-    // The prepared copy a quad of the batch (six indices from first) is drawn from, with its place; null for none.
-    SDL_Texture* preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad, SDL_FRect& target);
+    // The prepared copy a quad of the batch is drawn from, with its place and
+    // the modulation still to apply (a copy only scaled when the colour keeps
+    // changing); null for none.
+    SDL_Texture* preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad, SDL_FRect& target,
+                              Color4B& modulation);
     // Converts RGBA bytes into the texture's format, a band of rows at a time.
     bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
