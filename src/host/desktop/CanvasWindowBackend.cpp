@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace host {
 
@@ -22,6 +24,18 @@ std::string glRendererOf(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// True when the machine has a graphics device node (Mesa's render and card
+// nodes, NVIDIA's own): without one every OpenGL is drawn on the CPU, and even
+// asking which one it is loads a compiler of some 60 MB (llvmpipe's LLVM).
+bool hasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
 }  // namespace
 
 bool CanvasWindowBackend::isSoftwareRasteriser(const std::string& glRenderer) {
@@ -35,15 +49,29 @@ std::unique_ptr<CanvasWindowBackend> CanvasWindowBackend::create(SDL_Window* win
     if (!window || width <= 0 || height <= 0) return nullptr;
     // The display's own pace where the machine can: SDL's accelerated renderer
     // presenting on vsync, else its software renderer.
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = nullptr;
+    if (hasGraphicsDevice()) {
+        renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    }
     // OpenGL drawn on the CPU (Mesa's llvmpipe under Xvfb or in a virtual
     // machine) costs more than SDL's own software renderer for the same frame.
     if (renderer && isSoftwareRasteriser(glRendererOf(renderer))) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        // The software renderer's frame goes to the window as it is: SDL would
+        // otherwise show it through an OpenGL texture, here drawn on the CPU
+        // at a cost above the frame's own. Where the video driver has no such
+        // plain way (Wayland), SDL's own choice stays.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) {
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+    }
     if (!renderer) return nullptr;
     std::unique_ptr<CanvasWindowBackend> backend(new CanvasWindowBackend(renderer, window, width, height));
     if (!backend->makeCanvas()) return nullptr;
