@@ -14,9 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,9 +33,10 @@ struct Outcome {
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;
     long peakKilobytes = 0;
-    // The fill limit of the same frames: each one's coverage (about a screen
-    // copied and a third of one blended for a level frame) written by memcpy
-    // and a vectorised blend, timed in the same process after the session.
+    // The fill limit of the same frames: each one's coverage as the engine
+    // counted it (its first screen copied, as the opaque background is, the
+    // rest blended) written by memcpy and a vectorised blend, timed in the
+    // same process after the session.
     double fillSeconds = 0.0;
     bool ok = false;
 };
@@ -64,15 +69,26 @@ Outcome levelToItsEnd(bool drawEveryFrame) {
     session.runner().setDrawsEveryFrame(false);
     session.stepUntil([] { return benchgame::GameSession::level() != nullptr; }, benchgame::kFirstSessionFrames);
     session.runner().setDrawsEveryFrame(drawEveryFrame);
+    std::vector<double> covered;
+    covered.reserve(kLevelFrameLimit);
+    const engine::Renderer* renderer = session.runner().getRenderer();
+    auto countedAndOver = [&] {
+        if (session.frame() > 0) covered.push_back(renderer->lastFrameCounts().coveredPixels);
+        return benchgame::GameSession::levelOver();
+    };
     const auto start = std::chrono::steady_clock::now();
-    const unsigned long frames = session.stepUntil(benchgame::GameSession::levelOver, kLevelFrameLimit);
+    const unsigned long frames = session.stepUntil(countedAndOver, kLevelFrameLimit);
     outcome.wallSeconds = secondsSince(start);
     outcome.gameSeconds = frames * benchgame::kFrameTime;
     outcome.ok = benchgame::GameSession::levelOver();
     if (drawEveryFrame) {
         benchfill::FillReference fill(kWidth, kHeight);
-        const benchfill::Coverage levelFrame{1.0 * kWidth * kHeight, 0.3 * kWidth * kHeight};
-        for (unsigned long f = 0; f < frames; ++f) outcome.fillSeconds += fill.draw(levelFrame);
+        const double screen = double(kWidth) * kHeight;
+        // The first count is the frame before the level's first timed one.
+        for (size_t f = 1; f < covered.size(); ++f) {
+            const double copied = std::min(covered[f], screen);
+            outcome.fillSeconds += fill.draw({copied, covered[f] - copied});
+        }
     }
     return outcome;
 }

@@ -51,6 +51,9 @@ public:
     struct FrameCounts {
         int drawCalls = 0;
         int textureSwitches = 0;
+        // Pixels covered by the frame's triangles, overlaps counted each time
+        // (over the output's size: the overdraw in screens).
+        double coveredPixels = 0.0;
     };
     // The counts of the last finished frame.
     const FrameCounts& lastFrameCounts() const { return _lastCounts; }

@@ -79,6 +79,8 @@ TEST_F(RendererTest, BatchesConsecutiveQuadsOfOneTexture) {
     // a, b, untextured, a: four calls, three changes of texture.
     EXPECT_EQ(renderer.lastFrameCounts().drawCalls, 4);
     EXPECT_EQ(renderer.lastFrameCounts().textureSwitches, 3);
+    // Five unit squares.
+    EXPECT_DOUBLE_EQ(renderer.lastFrameCounts().coveredPixels, 5.0);
 
     // The counts are the last frame's, not a running total.
     renderer.beginFrame(Color4B());
@@ -87,6 +89,7 @@ TEST_F(RendererTest, BatchesConsecutiveQuadsOfOneTexture) {
     renderer.endFrame();
     EXPECT_EQ(renderer.lastFrameCounts().drawCalls, 1);
     EXPECT_EQ(renderer.lastFrameCounts().textureSwitches, 0);
+    EXPECT_DOUBLE_EQ(renderer.lastFrameCounts().coveredPixels, 2.0);
 }
 
 TEST_F(RendererTest, FlipsPointsToPixelsAgainstTheOutputHeight) {
