@@ -168,7 +168,8 @@ private:
 
     // The rectangle's picture made once at its drawn size, tint, opacity and turn.
     SDL_Texture* prepared(const Batch& batch, const Step& blit) {
-        const int w = std::max(1, int(std::lround(blit.target.w))), h = std::max(1, int(std::lround(blit.target.h)));
+        // SDL places a copy at the whole pixels below its rectangle's corner and size.
+        const int w = std::max(1, int(blit.target.w)), h = std::max(1, int(blit.target.h));
         const auto key = std::make_tuple(batch.texture, blit.source.x, blit.source.y, blit.source.w, blit.source.h, w,
                                          h, blit.flip, blit.color.r, blit.color.g, blit.color.b, blit.color.a);
         auto found = _prepared.find(key);
@@ -316,10 +317,11 @@ int runSize(int width, int height) {
     for (const Measured& m : bench.run()) {
         const bool sameFrame = m.ok && m.rawDiffering <= 0.01;
         std::printf(
-            "%-18s %s  engine %8.1f us  raw %8.1f us  fill limit %7.1f us  %.2f screens  %d draw calls, %d texture "
-            "switches, raw differs in %.2f %% of pixels\n",
-            m.name.c_str(), size.c_str(), m.engine * 1e6, m.raw * 1e6, m.fill * 1e6, m.screens, m.counts.drawCalls,
-            m.counts.textureSwitches, m.rawDiffering * 100.0);
+            "%-18s %s  engine %8.1f us  raw %8.1f us  fill limit %7.1f us  %.2f screens (the engine counts %.2f)  "
+            "%d draw calls, %d texture switches, raw differs in %.2f %% of pixels\n",
+            m.name.c_str(), size.c_str(), m.engine * 1e6, m.raw * 1e6, m.fill * 1e6, m.screens,
+            m.counts.coveredPixels / (double(width) * height), m.counts.drawCalls, m.counts.textureSwitches,
+            m.rawDiffering * 100.0);
         const std::string prefix = "real frames " + size + ": " + m.name;
         benchfig::atMost(prefix + ", engine / fill limit", m.ok ? benchfig::ratio(m.engine, m.fill) : 1e9, 4.0);
         benchfig::atMost(prefix + ", engine / prepared raw SDL", sameFrame ? benchfig::ratio(m.engine, m.raw) : 1e9,
