@@ -8,8 +8,9 @@
 // rest as geometry); and the fill limit, the frame's coverage written by
 // memcpy and a vectorised blend. Figures: the engine against the fill limit
 // (at most 4x), against the raw path (at most 1.25x), the cost per pixel of
-// each size against 640x960 (at most 1.25x), and the draw calls of a level
-// frame (at most 30). The frames are reached by playing the first-session
+// each size against 640x960 (at most 1.25x; each in units of a blended
+// 640x960 screen timed beside it, as the sizes run one after another), and
+// the draw calls of a level frame (at most 30). The frames are reached by playing the first-session
 // script; the game cannot go back, so they are measured in order.
 
 #include "support/Figures.h"
@@ -197,6 +198,8 @@ struct Measured {
     std::string name;
     bool ok = false;
     double engine = 0.0, raw = 0.0, fill = 0.0;
+    // One blended 640x960 screen, the same work at every size: it carries the load from one size's process to another's.
+    double calibration = 0.0;
     double screens = 0.0;
     double rawDiffering = 1.0;
     engine::Renderer::FrameCounts counts;
@@ -210,6 +213,7 @@ struct SizeBench {
     std::unique_ptr<RecordingBackend> backend = std::make_unique<RecordingBackend>(surface);
     std::unique_ptr<engine::Renderer> renderer = std::make_unique<engine::Renderer>(backend.get());
     benchfill::FillReference fill{width, height};
+    benchfill::FillReference calibration{640, 960};
 
     SizeBench(int w, int h) : width(w), height(h) { session.runner().setDrawsEveryFrame(false); }
 
@@ -258,7 +262,7 @@ struct SizeBench {
         m.rawDiffering = differing(renderer->readPixels(), enginePixels);
         const benchfill::Coverage coverage = benchframe::coverageOf(batches, width, height);
         m.screens = coverage.screens(width, height);
-        std::vector<double> engineTimes, rawTimes, fillTimes;
+        std::vector<double> engineTimes, rawTimes, fillTimes, calibrationTimes;
         const auto start = std::chrono::steady_clock::now();
         // The three in a turning order, so that none always follows the same one.
         for (int turn = 0; turn < 15 || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700);
@@ -276,6 +280,7 @@ struct SizeBench {
                         break;
                     default:
                         fillTimes.push_back(fill.draw(coverage));
+                        calibrationTimes.push_back(calibration.draw({0.0, 640.0 * 960.0}));
                         break;
                 }
             }
@@ -283,6 +288,7 @@ struct SizeBench {
         m.engine = benchfill::median(engineTimes);
         m.raw = benchfill::median(rawTimes);
         m.fill = benchfill::median(fillTimes);
+        m.calibration = benchfill::median(calibrationTimes);
         return m;
     }
 
@@ -328,7 +334,9 @@ int runSize(int width, int height) {
                          1.25);
         if (m.name == "level 1.1 in play")
             benchfig::atMost(prefix + ", draw calls", m.ok ? m.counts.drawCalls : 1e9, 30.0);
-        std::printf("per-pixel %s|%.6g\n", m.name.c_str(), m.ok ? m.engine / (double(width) * height) : 0.0);
+        // The cost per pixel in units of the calibration, so that sizes measured one after another compare.
+        std::printf("per-pixel %s|%.6g\n", m.name.c_str(),
+                    m.ok && m.calibration > 0.0 ? m.engine / (double(width) * height) / m.calibration : 0.0);
     }
     return benchfig::report();
 }
