@@ -1,5 +1,6 @@
 #include "engine/render/sdl/PreparedTextures.h"
 #include "engine/render/GraphicsFixture.h"
+#include "engine/render/headless/HeadlessRenderBackend.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/sprite/Sprite.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -158,6 +160,36 @@ TEST_F(PreparedTexturesTest, PreparedDrawingKeepsThePixelsWithinTheTolerance) {
     // The copies were used (some rounding differs), and only edges moved.
     EXPECT_GT(changed, 0);
     EXPECT_EQ(beyondEdges, 0) << differing << " pixels beyond the tolerance";
+}
+
+}  // namespace
+
+namespace {
+
+// A texture drawn into changes: a copy of it would show its old pixels.
+TEST_F(PreparedTexturesTest, PicturesDrawnIntoAreNeverPrepared) {
+    std::unique_ptr<HeadlessRenderBackend> backend = HeadlessRenderBackend::create(64, 64);
+    ASSERT_TRUE(backend);
+    TextureHandle target = backend->createRenderTarget(16, 16);
+    ASSERT_NE(target, nullptr);
+    // The 16x16 picture scaled to 32x32 at (16, 16), faded to 200: corners bottom-left, bottom-right, top-left,
+    // top-right in pixels, y down.
+    const Color4B faded(255, 255, 255, 200);
+    const Vertex quad[4] = {{16, 48, faded, 0, 1}, {48, 48, faded, 1, 1}, {16, 16, faded, 0, 0}, {48, 16, faded, 1, 0}};
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    auto frameWith = [&](const Color4B& inside) {
+        backend->setRenderTarget(target);
+        backend->clear(inside);
+        backend->setRenderTarget(nullptr);
+        backend->clear(Color4B(0, 0, 0, 255));
+        backend->drawGeometry(target, quad, 4, indices, 6);
+        backend->present();
+        const std::vector<uint8_t> pixels = backend->readPixels();
+        const uint8_t* centre = &pixels[(32 * 64 + 32) * 4];
+        return Color4B(centre[0], centre[1], centre[2], centre[3]);
+    };
+    for (uint64_t frame = 0; frame <= PreparedTextures::kSteadyPresents; ++frame) frameWith(Color4B(255, 0, 0, 255));
+    EXPECT_TRUE(graphicstest::near(frameWith(Color4B(0, 255, 0, 255)), Color4B(0, 200, 0, 255)));
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
         drawFills(vertices, vertexCount, indices, indexCount);
         return;
     }
-    if (!_software || !_prepares || !sdlTexture || !indices) {
+    if (!_software || !_prepares || !sdlTexture || !indices || _targets.count(sdlTexture)) {
         drawRun(sdlTexture, vertices, vertexCount, indices, indexCount);
         return;
     }
@@ -308,7 +308,7 @@ void SdlRenderBackend::drawFills(const Vertex* vertices, int vertexCount, const 
 void SdlRenderBackend::drawRun(SDL_Texture* sdlTexture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount) {
     if (indices && indexCount <= 0) return;
-    if (_software && _prepares && sdlTexture && indices) {
+    if (_software && _prepares && sdlTexture && indices && !_targets.count(sdlTexture)) {
         for (int t = 0; t + 3 <= indexCount; t += 3) {
             if (fadeOf(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]])) {
                 if (_opaque.count(sdlTexture)) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
@@ -335,6 +335,7 @@ void SdlRenderBackend::present() {
     SDL_RenderPresent(_renderer);
     _prepared->presented();
 }
+
 std::vector<uint8_t> SdlRenderBackend::readPixels() const { return _surface ? readTarget() : _keptFrame; }
 
 std::vector<uint8_t> SdlRenderBackend::readTarget() const {
@@ -388,6 +389,7 @@ TextureHandle SdlRenderBackend::createRenderTarget(int width, int height) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
+    _targets.insert(texture);
     return texture;
 }
 
@@ -401,6 +403,7 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     if (it == _textures.end()) return;
     _opaque.erase(*it);
     _uniform.erase(*it);
+    _targets.erase(*it);
     _prepared->forget(*it);
     SDL_DestroyTexture(*it);
     _textures.erase(it);
@@ -412,6 +415,7 @@ void SdlRenderBackend::destroyAllTextures() {
     _textures.clear();
     _opaque.clear();
     _uniform.clear();
+    _targets.clear();
 }
 
 }  // namespace engine

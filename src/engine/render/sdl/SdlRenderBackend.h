@@ -119,6 +119,8 @@ private:
     std::unordered_set<SDL_Texture*> _textures;
     // The textures whose every pixel is opaque.
     std::unordered_set<SDL_Texture*> _opaque;
+    // The textures drawn into (createRenderTarget): their pixels change, so no copy of them is prepared.
+    std::unordered_set<SDL_Texture*> _targets;
     bool _copiesOpaque = true;
     bool _prepares = true;
     // Faded, tinted and scaled copies for the software renderer.
