@@ -41,7 +41,7 @@ FramePacing::Clock sdlClock() {
 }
 
 // The system's sleep wakes within a fraction of a millisecond: only the last
-// half millisecond is waited out on the clock, which a late wake-up shortens.
+// fifth of a millisecond is waited out on the clock, which a late wake-up shortens.
 void systemSleep(double seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until =

@@ -41,11 +41,11 @@ public:
     using Sleep = std::function<void(double seconds)>;
 
     // The longest the default wait watches the clock rather than sleeping.
-    static constexpr double kSpinSeconds = 0.0005;
+    static constexpr double kSpinSeconds = 0.0002;
 
     // interval in seconds; presentWaits when presenting waits for the
     // display. Without a clock and a sleep, SDL's clock and the system's
-    // sleep are used (the last half millisecond watched on the clock).
+    // sleep are used (the last fifth of a millisecond watched on the clock).
     FramePacing(double interval, bool presentWaits, Clock clock = {}, Sleep sleep = {});
 
     // Starts a frame: the seconds since the previous one started (one
