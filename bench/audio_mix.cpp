@@ -202,7 +202,7 @@ void BM_Mix16Effects(benchmark::State& state) {
     const double audioSeconds = double(state.iterations()) * kFrames / audio::kSampleRate;
     state.counters["core_percent"] = 100.0 * kitTotal / audioSeconds;
     state.counters["raw_percent"] = 100.0 * rawTotal / audioSeconds;
-    state.counters["ratio"] = rawTotal > 0.0 ? kitTotal / rawTotal : 0.0;
+    state.counters["ratio"] = benchfig::ratio(kitTotal, rawTotal);
     benchfig::absoluteAtMost("audio: mixing 16 effects and streamed music, share of one core",
                              state.counters["core_percent"], 2.0, " %");
     state.SetLabel(

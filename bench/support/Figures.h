@@ -24,6 +24,9 @@ struct Figure {
     // Against a fixed goal rather than a reference of the same run: the load moves it.
     bool absolute = false;
     bool met() const { return atMost ? value <= goal : value >= goal; }
+    // False for the marks of a measurement that failed (1e9 for a ceiling, 0
+    // for a floor): those fail whatever the load.
+    bool measured() const { return atMost ? value < 1e9 : value > 0.0; }
 };
 
 // Figures by name, in name order; a figure measured again replaces the old value.
@@ -79,7 +82,7 @@ inline int report() {
     char loadText[64];
     std::snprintf(loadText, sizeof(loadText), "load %.1f", load);
     for (const auto& [name, figure] : figures()) {
-        const bool judged = !figure.absolute || !overloaded(load);
+        const bool judged = !figure.absolute || !overloaded(load) || !figure.measured();
         const std::string verdict = !judged        ? std::string("not judged (") + loadText + ")"
                                     : figure.met() ? "ok"
                                                    : "MISSED";
