@@ -177,7 +177,7 @@ void BM_Mix16Effects(benchmark::State& state) {
     Mix16 rig;
     if (!rig.ready()) {
         state.SkipWithError("the package's music cannot be read");
-        benchfig::atMost("audio: mixing 16 effects and streamed music, share of one core", 1e9, 2.0, " %");
+        benchfig::absoluteAtMost("audio: mixing 16 effects and streamed music, share of one core", 1e9, 2.0, " %");
         return;
     }
     rig.mixKit();
@@ -202,9 +202,9 @@ void BM_Mix16Effects(benchmark::State& state) {
     const double audioSeconds = double(state.iterations()) * kFrames / audio::kSampleRate;
     state.counters["core_percent"] = 100.0 * kitTotal / audioSeconds;
     state.counters["raw_percent"] = 100.0 * rawTotal / audioSeconds;
-    state.counters["ratio"] = rawTotal > 0.0 ? kitTotal / rawTotal : 0.0;
-    benchfig::atMost("audio: mixing 16 effects and streamed music, share of one core", state.counters["core_percent"],
-                     2.0, " %");
+    state.counters["ratio"] = benchfig::ratio(kitTotal, rawTotal);
+    benchfig::absoluteAtMost("audio: mixing 16 effects and streamed music, share of one core",
+                             state.counters["core_percent"], 2.0, " %");
     state.SetLabel(
         "time = kit mixing one second of 16 effects and streamed music; core_percent = 100 x mixing time / audio "
         "time, budget 2; raw baseline = the same music decoded by vorbisfile and the same samples scaled, summed "

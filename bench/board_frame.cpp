@@ -180,7 +180,7 @@ void BM_BoardFrame(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["game_us"] = gameTotal / frames * 1e6;
     state.counters["raw_us"] = rawTotal / frames * 1e6;
-    state.counters["ratio"] = rawTotal > 0.0 ? gameTotal / rawTotal : 0.0;
+    state.counters["ratio"] = benchfig::ratio(gameTotal, rawTotal);
     state.counters["flying"] = level.flying->isPlay() ? 1.0 : 0.0;
     const b2Vec2 rawVelocity = level.rawFlying->GetLinearVelocity();
     state.counters["raw_flying_speed"] = rawVelocity.Length();

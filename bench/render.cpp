@@ -179,7 +179,7 @@ void BM_Frame400Sprites(benchmark::State& state) {
     const double frames = double(state.iterations());
     state.counters["engine_us"] = engineTotal / frames * 1e6;
     state.counters["raw_us"] = rawTotal / frames * 1e6;
-    state.counters["ratio"] = rawTotal > 0.0 ? engineTotal / rawTotal : 0.0;
+    state.counters["ratio"] = benchfig::ratio(engineTotal, rawTotal);
     benchfig::atMost("sprites: 400 rotated sprites, engine / raw SDL_RenderGeometry", state.counters["ratio"], 1.25);
     state.SetLabel(
         "time = engine frame; raw baseline = the same quads, one SDL_RenderGeometry call per quad; "

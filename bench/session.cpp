@@ -7,27 +7,37 @@
 // headless player runs it (the last frame drawn and read back).
 
 #include "support/Figures.h"
+#include "support/FillReference.h"
 #include "support/GameSession.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
-// A level lasts at most its clock (85 s for level 1.1) and its curtains.
+// A level lasts at most its clock and its curtains.
 constexpr unsigned long kLevelFrameLimit = 200 * 60;
 
 struct Outcome {
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;
     long peakKilobytes = 0;
+    // The fill limit of the same frames: each one's coverage as the engine
+    // counted it (its first screen copied, as the opaque background is, the
+    // rest blended) written by memcpy and a vectorised blend, timed in the
+    // same process after the session.
+    double fillSeconds = 0.0;
     bool ok = false;
 };
 
@@ -59,11 +69,27 @@ Outcome levelToItsEnd(bool drawEveryFrame) {
     session.runner().setDrawsEveryFrame(false);
     session.stepUntil([] { return benchgame::GameSession::level() != nullptr; }, benchgame::kFirstSessionFrames);
     session.runner().setDrawsEveryFrame(drawEveryFrame);
+    std::vector<double> covered;
+    covered.reserve(kLevelFrameLimit);
+    const engine::Renderer* renderer = session.runner().getRenderer();
+    auto countedAndOver = [&] {
+        if (session.frame() > 0) covered.push_back(renderer->lastFrameCounts().coveredPixels);
+        return benchgame::GameSession::levelOver();
+    };
     const auto start = std::chrono::steady_clock::now();
-    const unsigned long frames = session.stepUntil(benchgame::GameSession::levelOver, kLevelFrameLimit);
+    const unsigned long frames = session.stepUntil(countedAndOver, kLevelFrameLimit);
     outcome.wallSeconds = secondsSince(start);
     outcome.gameSeconds = frames * benchgame::kFrameTime;
     outcome.ok = benchgame::GameSession::levelOver();
+    if (drawEveryFrame) {
+        benchfill::FillReference fill(kWidth, kHeight);
+        const double screen = double(kWidth) * kHeight;
+        // The first count is the frame before the level's first timed one.
+        for (size_t f = 1; f < covered.size(); ++f) {
+            const double copied = std::min(covered[f], screen);
+            outcome.fillSeconds += fill.draw({copied, covered[f] - copied});
+        }
+    }
     return outcome;
 }
 
@@ -124,9 +150,19 @@ int main(int argc, char** argv) {
     print("first session, last frame drawn", sessionSkipped);
     print("level 1.1 to its end, every frame drawn", levelDrawn);
     print("level 1.1 to its end, no frame drawn", levelSkipped);
+    std::printf("level 1.1 drawn: %.3f s against a fill limit of %.3f s for the same frames (%.1fx)\n",
+                levelDrawn.wallSeconds, levelDrawn.fillSeconds,
+                benchfig::ratio(levelDrawn.wallSeconds, levelDrawn.fillSeconds));
+    char played[64];
+    std::snprintf(played, sizeof(played), "%.1f s of game", levelDrawn.gameSeconds);
 
-    benchfig::atLeast("session: level 1.1 played without drawing (x real time)", speed(levelSkipped), 500.0, "x");
-    benchfig::atLeast("session: level 1.1 drawn at 640x960 (x real time)", speed(levelDrawn), 12.0, "x");
+    benchfig::absoluteAtLeast(std::string("session: level 1.1 played without drawing (x real time, ") + played + ")",
+                              speed(levelSkipped), 500.0, "x");
+    benchfig::absoluteAtLeast(std::string("session: level 1.1 drawn at 640x960 (x real time, ") + played + ")",
+                              speed(levelDrawn), 12.0, "x");
+    // The drawing's goal of four times its fill limit, and a fifth more for the game's own work.
+    benchfig::atMost("session: level 1.1 drawn at 640x960, wall time / fill limit of its frames",
+                     levelDrawn.ok ? benchfig::ratio(levelDrawn.wallSeconds, levelDrawn.fillSeconds) : 1e9, 4.0 * 1.2);
     benchfig::atMost("session: first session drawn at 640x960, peak resident size",
                      sessionDrawn.ok ? sessionDrawn.peakKilobytes / 1024.0 : 1e9, 48.0, " MB");
     benchfig::atMost("session: first session headless (last frame saved), peak resident size",

@@ -1,8 +1,9 @@
-// The frame pacing of a real window session: the player runs the first-session
-// script in a window on a virtual X display (Xvfb, through xvfb-run) with
-// --stats, and its median and 99th-percentile frame times are read from what
-// it prints. Frames should keep the director's interval (1/60 s): the median
-// within 5 % of it, the 99th percentile under two intervals.
+// Real window sessions on a virtual X display (Xvfb, through xvfb-run), read
+// from what the player prints with --stats. The first session: frames should
+// keep the director's interval (1/60 s), the median within 5 % of it, the 99th
+// percentile under two intervals, and the process stay within 90 MB. Level
+// 8.12 should take at most 30 % of a core, the logos and the main menu at most
+// 15 %, and each stay within 90 MB.
 
 #include "support/Figures.h"
 
@@ -46,37 +47,64 @@ std::string runCapturing(const std::vector<std::string>& argv, int& status) {
     return output;
 }
 
-}  // namespace
+// What one window session reported with --stats.
+struct Stats {
+    std::string renderer = "(none)";
+    unsigned long frames = 0;
+    double median = 1e9, p99 = 1e9, cpu = 1e9, peak = 1e9;
+};
 
-int main() {
+// Runs the player in a window under Xvfb with a fresh writable folder and the given options.
+Stats windowSession(const std::vector<std::string>& options) {
     char dir[] = "/tmp/fizzle-pacing-XXXXXX";
     const std::string data = mkdtemp(dir) ? std::string(dir) : std::string("/tmp");
+    std::vector<std::string> argv = {"xvfb-run", "-a", "-s",        "-screen 0 1280x1024x24", FIZZLE_BENCH_PLAYER,
+                                     "--data",   data, "--package", FIZZLE_BENCH_PACKAGE_DIR, "--stats"};
+    argv.insert(argv.end(), options.begin(), options.end());
     int status = 0;
-    const std::string output = runCapturing(
-        {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", FIZZLE_BENCH_PLAYER, "--data", data, "--package",
-         FIZZLE_BENCH_PACKAGE_DIR, "--script", FIZZLE_BENCH_SOURCE_DIR "/tests/fixtures/scripts/first-session.txt",
-         "--frames", "4400", "--stats"},
-        status);
-    const std::vector<std::string> cleanup = {"rm", "-rf", data};
+    const std::string output = runCapturing(argv, status);
     int ignored = 0;
-    runCapturing(cleanup, ignored);
+    runCapturing({"rm", "-rf", data}, ignored);
 
+    Stats stats;
     const size_t at = output.find("fizzlecrate: ");
     const size_t pacing = output.find("frame pacing:");
-    double median = 1e9, p99 = 1e9;
-    unsigned long frames = 0;
-    std::string renderer = "(none)";
-    if (status == 0 && at != std::string::npos && pacing != std::string::npos &&
-        std::sscanf(output.c_str() + pacing, "frame pacing: %lu frames, median %lf ms, 99th percentile %lf ms", &frames,
-                    &median, &p99) == 3) {
+    const size_t share = output.find("cpu ", pacing == std::string::npos ? 0 : pacing);
+    if (status == 0 && at != std::string::npos && pacing != std::string::npos && share != std::string::npos &&
+        std::sscanf(output.c_str() + pacing, "frame pacing: %lu frames, median %lf ms, 99th percentile %lf ms",
+                    &stats.frames, &stats.median, &stats.p99) == 3 &&
+        std::sscanf(output.c_str() + share, "cpu %lf %% of a core, peak resident %lf MB", &stats.cpu, &stats.peak) ==
+            2) {
         const size_t nameStart = at + 13;
-        renderer = output.substr(nameStart, output.find(' ', nameStart) - nameStart);
-        std::printf("window session under Xvfb: %s renderer, %lu frames\n", renderer.c_str(), frames);
+        stats.renderer = output.substr(nameStart, output.find(' ', nameStart) - nameStart);
+        std::printf(
+            "window under Xvfb: %s renderer, %lu frames, median %.2f ms, 99th percentile %.2f ms, cpu %.1f %%, "
+            "peak %.1f MB\n",
+            stats.renderer.c_str(), stats.frames, stats.median, stats.p99, stats.cpu, stats.peak);
     } else {
         std::printf("window session under Xvfb did not report its pacing (exit status %d):\n%s\n", status,
                     output.c_str());
+        stats = Stats{};
     }
-    benchfig::atMost("window: frame time median (" + renderer + ", Xvfb)", median, kIntervalMs * 1.05, " ms");
-    benchfig::atMost("window: frame time 99th percentile (" + renderer + ", Xvfb)", p99, kIntervalMs * 2.0, " ms");
+    return stats;
+}
+
+}  // namespace
+
+int main() {
+    const Stats first = windowSession(
+        {"--script", FIZZLE_BENCH_SOURCE_DIR "/tests/fixtures/scripts/first-session.txt", "--frames", "4400"});
+    const std::string renderer = " (" + first.renderer + ", Xvfb)";
+    benchfig::absoluteAtMost("window: frame time median" + renderer, first.median, kIntervalMs * 1.05, " ms");
+    benchfig::absoluteAtMost("window: frame time 99th percentile" + renderer, first.p99, kIntervalMs * 2.0, " ms");
+    benchfig::atMost("window: first session, peak resident size", first.peak, 90.0, " MB");
+    // Level 8.12 on its board waiting for a shot, ten seconds; the logos and the main menu, twenty.
+    const Stats level = windowSession({"--level", "8.12", "--frames", "600"});
+    benchfig::absoluteAtMost("window: level 8.12, share of a core (" + level.renderer + ", Xvfb)", level.cpu, 30.0,
+                             " %");
+    benchfig::atMost("window: level 8.12, peak resident size", level.peak, 90.0, " MB");
+    const Stats menu = windowSession({"--frames", "1200"});
+    benchfig::absoluteAtMost("window: logos and main menu, share of a core (" + menu.renderer + ", Xvfb)", menu.cpu,
+                             15.0, " %");
     return benchfig::report();
 }

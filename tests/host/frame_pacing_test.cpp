@@ -39,7 +39,8 @@ TEST(FramePacing, WaitsForEachSlotAndStartsTheScheduleAgainAfterALateFrame) {
     ASSERT_EQ(elapsed.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(elapsed[i], expected[i], 1e-9) << "frame " << i;
     EXPECT_EQ(time.sleeps.size(), 3u);
-    EXPECT_EQ(pacing.frameTimes().size(), 4u);
+    EXPECT_EQ(pacing.frameTimes().count(), 4u);
+    EXPECT_NEAR(pacing.frameTimes().quantile(1.0), 0.040, 1e-9);
 }
 
 TEST(FramePacing, OnVsyncAddsNoWaitUnlessThePresentPlainlyDidNotWait) {
@@ -56,14 +57,19 @@ TEST(FramePacing, OnVsyncAddsNoWaitUnlessThePresentPlainlyDidNotWait) {
     EXPECT_NEAR(time.sleeps[0], kInterval - 0.002 + (kInterval - 0.015), 1e-9);
 }
 
-TEST(FramePacing, QuantilesByNearestRank) {
-    std::vector<double> times;
-    for (int i = 100; i >= 1; --i) times.push_back(i / 1000.0);
-    EXPECT_DOUBLE_EQ(host::FramePacing::quantile(times, 0.5), 0.050);
-    EXPECT_DOUBLE_EQ(host::FramePacing::quantile(times, 0.99), 0.099);
-    EXPECT_DOUBLE_EQ(host::FramePacing::quantile(times, 1.0), 0.100);
-    EXPECT_DOUBLE_EQ(host::FramePacing::quantile({0.02}, 0.99), 0.02);
-    EXPECT_DOUBLE_EQ(host::FramePacing::quantile({}, 0.5), 0.0);
+TEST(FrameTimeHistogram, QuantilesByNearestRankToTheBinAndTheLongestExactly) {
+    host::FrameTimeHistogram times;
+    EXPECT_DOUBLE_EQ(times.quantile(0.5), 0.0);
+    for (int i = 100; i >= 1; --i) times.add(i / 1000.0);
+    const double bin = host::FrameTimeHistogram::kBinSeconds;
+    EXPECT_NEAR(times.quantile(0.5), 0.050, bin);
+    EXPECT_NEAR(times.quantile(0.99), 0.099, bin);
+    EXPECT_DOUBLE_EQ(times.quantile(1.0), 0.100);
+    // Beyond the last bin: counted, and the longest told as it was.
+    times.add(3.5);
+    EXPECT_EQ(times.count(), 101u);
+    EXPECT_DOUBLE_EQ(times.quantile(1.0), 3.5);
+    EXPECT_NEAR(times.quantile(0.5), 0.051, bin);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Vertex.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-class RenderBackend;
 class Texture2D;
 
 // Collects the textured, tinted triangles of a frame and hands them to the
@@ -46,6 +46,18 @@ public:
 
     RenderBackend* backend() const { return _backend; }
 
+    // What a frame asked of the backend: a phone's GPU pays per draw call and
+    // per change of texture.
+    struct FrameCounts {
+        int drawCalls = 0;
+        int textureSwitches = 0;
+        // Pixels covered by the frame's triangles, overlaps counted each time
+        // (over the output's size: the overdraw in screens).
+        double coveredPixels = 0.0;
+    };
+    // The counts of the last finished frame.
+    const FrameCounts& lastFrameCounts() const { return _lastCounts; }
+
 private:
     void useTexture(Texture2D* texture);
 
@@ -55,6 +67,10 @@ private:
     // Vertices already in backend pixels (y flipped).
     std::vector<Vertex> _batch;
     std::vector<int> _indices;
+    FrameCounts _counts;
+    FrameCounts _lastCounts;
+    // The texture of the last draw call, for counting switches.
+    TextureHandle _lastDrawn = nullptr;
     // The output height in pixels, taken at beginFrame; flips y.
     float _flipHeight = 0.0f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "host/desktop/Letterbox.h"
@@ -25,6 +26,9 @@ public:
     std::vector<uint8_t> readPixels() const override;
     // Null selects the canvas, as the screen does for a plain backend.
     bool setRenderTarget(engine::TextureHandle target) override;
+
+    // True for an OpenGL renderer name that is itself drawn on the CPU.
+    static bool isSoftwareRasteriser(const std::string& glRenderer);
 
     // Where the canvas sits in the window now, in window coordinates (for the mouse).
     Letterbox windowLetterbox() const;

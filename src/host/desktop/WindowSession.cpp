@@ -1,7 +1,9 @@
 #include "host/desktop/WindowSession.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,6 +33,20 @@ struct WindowHandle {
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
+
+// The process's CPU seconds so far, user and system.
+double cpuSeconds() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double peakResidentMegabytes() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 }  // namespace
 
@@ -77,6 +93,8 @@ WindowOutcome runWindow(const Options& options, const TouchScript* script, Sessi
     }
     FramePacing pacing(director->getAnimationInterval(), backend->presentsOnVsync());
     bool open = outcome == WindowOutcome::Finished;
+    const double cpuAtStart = cpuSeconds();
+    const auto wallAtStart = std::chrono::steady_clock::now();
     while (open && !director->isEnded() &&
            (options.frames < 0 || loop.getFrame() < static_cast<unsigned long>(options.frames))) {
         SDL_Event event;
@@ -86,8 +104,12 @@ WindowOutcome runWindow(const Options& options, const TouchScript* script, Sessi
         controls.afterFrame(renderer);
         pacing.endFrame();
     }
-    if (options.stats)
-        std::printf("fizzlecrate: %s renderer, %s\n", backend->rendererName().c_str(), pacing.summary().c_str());
+    if (options.stats) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtStart).count();
+        std::printf("fizzlecrate: %s renderer, %s, cpu %.1f %% of a core, peak resident %.1f MB\n",
+                    backend->rendererName().c_str(), pacing.summary().c_str(),
+                    wall > 0.0 ? (cpuSeconds() - cpuAtStart) / wall * 100.0 : 0.0, peakResidentMegabytes());
+    }
     if (outcome == WindowOutcome::Finished && !options.screenshotPath.empty() &&
         !renderer.screenshot(options.screenshotPath)) {
         reason = "cannot write the screenshot " + options.screenshotPath;

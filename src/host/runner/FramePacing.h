@@ -1,11 +1,32 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace host {
+
+// Frame times gathered into bins of a hundredth of a millisecond, so that an
+// hours-long session keeps its statistics in a fixed amount of memory. Times
+// beyond the last bin are counted together, with the longest kept exactly.
+class FrameTimeHistogram {
+public:
+    static constexpr double kBinSeconds = 0.00001;
+    static constexpr size_t kBins = 25000;  // a quarter of a second
+
+    void add(double seconds);
+    size_t count() const { return _count; }
+    // The q-quantile (0..1) by nearest rank, to the middle of its bin (the
+    // longest time for the slowest bin); 0 for none.
+    double quantile(double q) const;
+
+private:
+    std::vector<uint32_t> _bins = std::vector<uint32_t>(kBins + 1, 0);
+    size_t _count = 0;
+    double _longest = 0.0;
+};
 
 // Keeps a window session's frames at the director's interval and measures
 // them. Each frame is given the real time since the previous one began; after
@@ -19,8 +40,12 @@ public:
     using Clock = std::function<double()>;
     using Sleep = std::function<void(double seconds)>;
 
+    // The longest the default wait watches the clock rather than sleeping.
+    static constexpr double kSpinSeconds = 0.0002;
+
     // interval in seconds; presentWaits when presenting waits for the
-    // display. Without a clock and a sleep, SDL's are used.
+    // display. Without a clock and a sleep, SDL's clock and the system's
+    // sleep are used (the last fifth of a millisecond watched on the clock).
     FramePacing(double interval, bool presentWaits, Clock clock = {}, Sleep sleep = {});
 
     // Starts a frame: the seconds since the previous one started (one
@@ -29,13 +54,10 @@ public:
     // Ends the frame's work: waits for the next frame's slot.
     void endFrame();
 
-    // Start-to-start times in seconds of the frames measured, in order.
-    const std::vector<double>& frameTimes() const { return _frameTimes; }
+    // Start-to-start times of the frames measured.
+    const FrameTimeHistogram& frameTimes() const { return _frameTimes; }
     // "frame pacing: N frames, median X ms, 99th percentile Y ms (interval Z ms)".
     std::string summary() const;
-
-    // The q-quantile (0..1) of a set of seconds, nearest rank; 0 for none.
-    static double quantile(std::vector<double> seconds, double q);
 
 private:
     double _interval;
@@ -45,7 +67,7 @@ private:
     double _lastStart = 0.0;
     double _nextSlot = 0.0;
     bool _started = false;
-    std::vector<double> _frameTimes;
+    FrameTimeHistogram _frameTimes;
 };
 
 }  // namespace host

@@ -76,6 +76,20 @@ TEST_F(RendererTest, BatchesConsecutiveQuadsOfOneTexture) {
     EXPECT_EQ(backend.calls[3].texture, backend.calls[0].texture);
     EXPECT_EQ(backend.created, 2);
     EXPECT_EQ(backend.presented, 1);
+    // a, b, untextured, a: four calls, three changes of texture.
+    EXPECT_EQ(renderer.lastFrameCounts().drawCalls, 4);
+    EXPECT_EQ(renderer.lastFrameCounts().textureSwitches, 3);
+    // Five unit squares.
+    EXPECT_DOUBLE_EQ(renderer.lastFrameCounts().coveredPixels, 5.0);
+
+    // The counts are the last frame's, not a running total.
+    renderer.beginFrame(Color4B());
+    quad(renderer, b, 0);
+    quad(renderer, b, 2);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.lastFrameCounts().drawCalls, 1);
+    EXPECT_EQ(renderer.lastFrameCounts().textureSwitches, 0);
+    EXPECT_DOUBLE_EQ(renderer.lastFrameCounts().coveredPixels, 2.0);
 }
 
 TEST_F(RendererTest, FlipsPointsToPixelsAgainstTheOutputHeight) {

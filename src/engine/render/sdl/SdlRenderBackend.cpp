@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -44,6 +45,17 @@ bool isOpaque(const uint8_t* rgba, size_t pixels) {
     return true;
 }
 
+// The colour of every pixel when they are all the same.
+bool isUniform(const uint8_t* rgba, size_t pixels, Color4B& color) {
+    for (size_t i = 1; i < pixels; ++i) {
+        if (std::memcmp(rgba + i * 4, rgba, 4) != 0) return false;
+    }
+    color = Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
+    return true;
+}
+
+uint8_t modulated(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
+
 // Equal within the rounding of texture coordinates held as floats.
 bool sameLength(float pixels, float texels) { return std::fabs(pixels - texels) < 1e-3f; }
 
@@ -64,6 +76,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
     _software = known && (info.flags & SDL_RENDERER_SOFTWARE);
     _textureFormat = nativeFormat(known ? &info : nullptr, _surface);
+    _prepared = std::make_unique<PreparedTextures>(_renderer, _textureFormat);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -149,14 +162,167 @@ bool SdlRenderBackend::drawsAsCopy(SDL_Texture* texture, const Vertex* vertices,
     return true;
 }
 
+namespace {
+
+// The opacity a faded copy draws the triangle with: its vertices' common
+// alpha when they are all white and partly transparent, else 0 (drawn as it is).
+uint8_t fadeOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Color4B& k = a.color;
+    auto same = [&](const Color4B& o) { return o.r == k.r && o.g == k.g && o.b == k.b && o.a == k.a; };
+    if (k.r != 255 || k.g != 255 || k.b != 255 || k.a == 0 || k.a == 255 || !same(b.color) || !same(c.color)) return 0;
+    return k.a;
+}
+
+// True when six indices are a quad as the Renderer queues it.
+bool isQuad(const int* q) {
+    return q[1] == q[0] + 1 && q[2] == q[0] + 2 && q[3] == q[2] && q[4] == q[1] && q[5] == q[0] + 3;
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderBackend::fadedCopy(SDL_Texture* texture, uint8_t alpha) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return _prepared->copyFor({texture, {0, 0, w, h}, w, h, Color4B(255, 255, 255, alpha)});
+}
+
+SDL_Texture* SdlRenderBackend::preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad,
+                                            SDL_FRect& target, Color4B& modulation) {
+    if (!isQuad(quad)) return nullptr;
+    const Vertex* corners = vertices + quad[0];
+    const Color4B& color = corners[0].color;
+    int w = 0, h = 0;
+    SDL_Rect source;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (!PreparedTextures::uprightRectangle(corners, w, h, source, target)) return nullptr;
+    // SDL places a copy at the whole pixels below its rectangle's corner and size.
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const bool scaled = width != source.w || height != source.h;
+    if (color.a == 0 || width <= 0 || height <= 0 || (plain && !scaled)) return nullptr;
+    modulation = Color4B(255, 255, 255, 255);
+    if (SDL_Texture* copy = _prepared->copyFor({texture, source, width, height, color})) return copy;
+    // A colour that changes from frame to frame (a pulsing glow) is still spared the scaling.
+    if (!scaled || plain) return nullptr;
+    modulation = color;
+    return _prepared->copyFor({texture, source, width, height, Color4B(255, 255, 255, 255)});
+}
+
+void SdlRenderBackend::drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                     int indexCount) {
+    _opaqueVertices.assign(vertices, vertices + vertexCount);
+    for (Vertex& v : _opaqueVertices) {
+        if (v.color.r == 255 && v.color.g == 255 && v.color.b == 255) v.color.a = 255;
+    }
+    auto fade = [&](int t) { return fadeOf(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]); };
+    for (int first = 0; first + 3 <= indexCount;) {
+        const uint8_t alpha = fade(first);
+        int end = first + 3;
+        while (end + 3 <= indexCount && fade(end) == alpha) end += 3;
+        SDL_Texture* faded = alpha ? fadedCopy(texture, alpha) : nullptr;
+        const Vertex* source = faded ? _opaqueVertices.data() : vertices;
+        if (!separateQuarterTurnedRectangles(source, indices + first, end - first, _run))
+            _run.assign(indices + first, indices + end);
+        SDL_RenderGeometry(_renderer, faded ? faded : texture, reinterpret_cast<const SDL_Vertex*>(source), vertexCount,
+                           _run.data(), static_cast<int>(_run.size()));
+        first = end;
+    }
+}
+
 void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
     auto* sdlTexture = static_cast<SDL_Texture*>(texture);
+    const auto uniform = _software && _prepares && sdlTexture ? _uniform.find(sdlTexture) : _uniform.end();
+    if (uniform != _uniform.end()) {
+        const Color4B& texel = uniform->second;
+        _opaqueVertices.assign(vertices, vertices + vertexCount);
+        for (Vertex& v : _opaqueVertices) {
+            v.color = Color4B(modulated(v.color.r, texel.r), modulated(v.color.g, texel.g),
+                              modulated(v.color.b, texel.b), modulated(v.color.a, texel.a));
+        }
+        drawFills(_opaqueVertices.data(), vertexCount, indices, indexCount);
+        return;
+    }
+    if (!sdlTexture && _software && _prepares) {
+        drawFills(vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (!_software || !_prepares || !sdlTexture || !indices || _targets.count(sdlTexture)) {
+        drawRun(sdlTexture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // Quads drawn from prepared copies go out as copies, in their place among the batch's other triangles.
+    int first = 0;
+    for (int t = 0; t + 3 <= indexCount;) {
+        const bool quad = t + 6 <= indexCount && isQuad(indices + t);
+        SDL_FRect target;
+        Color4B modulation;
+        SDL_Texture* copy = quad ? preparedQuad(sdlTexture, vertices, indices + t, target, modulation) : nullptr;
+        if (!copy) {
+            t += quad ? 6 : 3;
+            continue;
+        }
+        drawRun(sdlTexture, vertices, vertexCount, indices + first, t - first);
+        const bool opaque = _opaque.count(sdlTexture) && vertices[indices[t]].color.a == 255;
+        SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copy, modulation.r, modulation.g, modulation.b);
+        SDL_SetTextureAlphaMod(copy, modulation.a);
+        SDL_RenderCopyF(_renderer, copy, nullptr, &target);
+        t += 6;
+        first = t;
+    }
+    drawRun(sdlTexture, vertices, vertexCount, indices + first, indexCount - first);
+}
+
+void SdlRenderBackend::drawFills(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    if (!indices) {
+        SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, nullptr, 0);
+        return;
+    }
+    // Upright rectangles of one colour are filled, in their place among the other triangles.
+    int first = 0;
+    auto flush = [&](int end) {
+        if (end > first)
+            SDL_RenderGeometry(_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                               indices + first, end - first);
+    };
+    for (int t = 0; t + 3 <= indexCount;) {
+        const bool quad = t + 6 <= indexCount && isQuad(indices + t);
+        SDL_FRect rect;
+        if (!quad || !PreparedTextures::uprightFill(vertices + indices[t], rect)) {
+            t += quad ? 6 : 3;
+            continue;
+        }
+        flush(t);
+        const Color4B& color = vertices[indices[t]].color;
+        SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        t += 6;
+        first = t;
+    }
+    flush(indexCount);
+}
+
+void SdlRenderBackend::drawRun(SDL_Texture* sdlTexture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) {
+    if (indices && indexCount <= 0) return;
+    if (_software && _prepares && sdlTexture && indices && !_targets.count(sdlTexture)) {
+        for (int t = 0; t + 3 <= indexCount; t += 3) {
+            if (fadeOf(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]])) {
+                if (_opaque.count(sdlTexture)) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+                drawFadedRuns(sdlTexture, vertices, vertexCount, indices, indexCount);
+                return;
+            }
+        }
+    }
     if (_software && sdlTexture && _opaque.count(sdlTexture)) {
         const bool copy = drawsAsCopy(sdlTexture, vertices, indices, indexCount);
         SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    if (_software && texture && indices && separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
+    if (_software && sdlTexture && indices &&
+        separateQuarterTurnedRectangles(vertices, indices, indexCount, _separated)) {
         indices = _separated.data();
         indexCount = static_cast<int>(_separated.size());
     }
@@ -167,6 +333,7 @@ void SdlRenderBackend::drawGeometry(TextureHandle texture, const Vertex* vertice
 void SdlRenderBackend::present() {
     if (!_surface && _keepsFrames) _keptFrame = readTarget();
     SDL_RenderPresent(_renderer);
+    _prepared->presented();
 }
 
 std::vector<uint8_t> SdlRenderBackend::readPixels() const { return _surface ? readTarget() : _keptFrame; }
@@ -192,6 +359,8 @@ TextureHandle SdlRenderBackend::createTexture(int width, int height, const uint8
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
     if (isOpaque(rgba, static_cast<size_t>(width) * height)) _opaque.insert(texture);
+    Color4B color;
+    if (isUniform(rgba, static_cast<size_t>(width) * height, color)) _uniform[texture] = color;
     return texture;
 }
 
@@ -220,6 +389,7 @@ TextureHandle SdlRenderBackend::createRenderTarget(int width, int height) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
+    _targets.insert(texture);
     return texture;
 }
 
@@ -232,14 +402,20 @@ void SdlRenderBackend::destroyTexture(TextureHandle texture) {
     auto it = _textures.find(static_cast<SDL_Texture*>(texture));
     if (it == _textures.end()) return;
     _opaque.erase(*it);
+    _uniform.erase(*it);
+    _targets.erase(*it);
+    _prepared->forget(*it);
     SDL_DestroyTexture(*it);
     _textures.erase(it);
 }
 
 void SdlRenderBackend::destroyAllTextures() {
+    _prepared->clear();
     for (SDL_Texture* texture : _textures) SDL_DestroyTexture(texture);
     _textures.clear();
     _opaque.clear();
+    _uniform.clear();
+    _targets.clear();
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/PreparedTextures.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -41,6 +44,19 @@ public:
     // pixels at a fraction of the cost. On by default.
     void setCopiesOpaqueTextures(bool copies) { _copiesOpaque = copies; }
 
+    // Software renderer only, textures prepared for SDL's fast paths (see
+    // PreparedTextures): an upright picture drawn scaled, tinted or faded is
+    // copied one to one from a copy prepared at its size and colour; other
+    // triangles drawn white at a constant opacity below full (a turned ball at
+    // 0.9) are drawn at full opacity from a copy of the texture faded once; a
+    // texture of one colour (a fill stretched from a tiny white picture) is
+    // drawn as that colour without the texture, which SDL fills instead of
+    // scaling. Pixels stay within kPreparedTolerance of the unprepared ones in
+    // each colour channel, but for the edges of scaled pictures, which may
+    // move by a pixel. On by default.
+    void setPreparesTextures(bool prepares) { _prepares = prepares; }
+    static constexpr int kPreparedTolerance = 3;
+
     // Window only: copy every frame as it is presented so that readPixels and
     // screenshots can return it (a read-back per frame; off by default).
     void setKeepsFrames(bool keep) { _keepsFrames = keep; }
@@ -73,6 +89,20 @@ private:
     std::vector<uint8_t> readTarget() const;
     // True when every triangle maps texels one to one (a translation) at full opacity.
     bool drawsAsCopy(SDL_Texture* texture, const Vertex* vertices, const int* indices, int indexCount) const;
+    // The texture faded to opacity alpha; null while it is not prepared.
+    SDL_Texture* fadedCopy(SDL_Texture* texture, uint8_t alpha);
+    // Draws triangles of a batch with its runs of white, partly transparent ones taken from faded copies.
+    void drawFadedRuns(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount);
+    // Draws untextured triangles, upright rectangles of one colour as fills.
+    void drawFills(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Draws triangles of a batch with the blend mode and the splitting the software renderer needs.
+    void drawRun(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // The prepared copy a quad of the batch is drawn from, with its place and
+    // the modulation still to apply (a copy only scaled when the colour keeps
+    // changing); null for none.
+    SDL_Texture* preparedQuad(SDL_Texture* texture, const Vertex* vertices, const int* quad, SDL_FRect& target,
+                              Color4B& modulation);
     // Converts RGBA bytes into the texture's format, a band of rows at a time.
     bool upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 
@@ -89,7 +119,18 @@ private:
     std::unordered_set<SDL_Texture*> _textures;
     // The textures whose every pixel is opaque.
     std::unordered_set<SDL_Texture*> _opaque;
+    // The textures drawn into (createRenderTarget): their pixels change, so no copy of them is prepared.
+    std::unordered_set<SDL_Texture*> _targets;
     bool _copiesOpaque = true;
+    bool _prepares = true;
+    // Faded, tinted and scaled copies for the software renderer.
+    std::unique_ptr<PreparedTextures> _prepared;
+
+    // The textures whose every pixel has the same colour, with that colour.
+    std::map<SDL_Texture*, Color4B> _uniform;
+    // Scratch for drawFadedRuns and the uniform textures.
+    std::vector<Vertex> _opaqueVertices;
+    std::vector<int> _run;
 };
 
 }  // namespace engine
