@@ -650,6 +650,19 @@ void SceneGame::pauseLevel() {
     pause = true;
 }
 
+bool SceneGame::back() {
+    switch (_state) {
+        case kStatePlaying:
+            pauseLevel();
+            return true;
+        case kStatePaused:
+            answerPauseButton(_pauseScreen->isAsking() ? kPauseMessageBack : kPauseMessageResume);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SceneGame::onCallback(frw::callback::manager* source) {
     if (source == frw::callback::manager::PauseOn() || source == frw::callback::manager::iADShowed()) pauseLevel();
 }

@@ -102,6 +102,10 @@ public:
     // The application pausing or an advertisement covering the game pauses a level in play.
     void onCallback(frw::callback::manager* source) override;
 
+    // The back key: pauses a level in play; paused, it takes the leave question
+    // back, else resumes. False (nothing done) in any other state.
+    bool back();
+
     // Stores the level record of (area, level); 1 when both are inside the level project, else 0 (none stored).
     int loadLevel(int area, int level);
     // Sets the clock and puts the stored level's balls on the board; false (and

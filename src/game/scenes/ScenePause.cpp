@@ -54,6 +54,7 @@ void ScenePause::show() {
 }
 
 void ScenePause::hide() {
+    questionVisible(false);
     _state = kStateDisappearing;
     _progress = 1.0f;
     musicVolume(1.0f);
@@ -68,6 +69,8 @@ void ScenePause::back() {
     mainVisible(true);
     questionVisible(false);
 }
+
+bool ScenePause::isAsking() { return _confirm->isVisible(); }
 
 void ScenePause::update(float dt) {
     switch (_state) {

@@ -40,6 +40,8 @@ public:
     void exit();
     // The three main buttons replace the question.
     void back();
+    // The yes / no question is up.
+    bool isAsking();
     // Advances a fade by dt seconds.
     void update(float dt);
 
