@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "game/scenes/AimingPlayer.h"
 #include "game/scenes/GameOver.h"
+#include "game/scenes/ResultButtons.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneLevelsButton.h"
@@ -216,7 +217,8 @@ protected:
         if (game->_state != SceneGame::kStateResult) return ::testing::AssertionFailure() << "no result screen";
         frames(kFramesPerSecond);
         shoot("result");
-        return tapUntilLeaving(160.0f, 240.0f, "continue on the result screen");
+        const engine::Point next = game->_continueButton->position();
+        return tapUntilLeaving(next.x, next.y, "continue on the result screen");
     }
 
     // The game-over scene: back to the menu, once its buttons show.

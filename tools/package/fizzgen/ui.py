@@ -71,37 +71,13 @@ def symbol(w, h, draw, cx, cy, d, fill=(255, 255, 255), ink=INK, ow=None):
     return out
 
 
-def word(img, text, cx, cy, max_w, size, fill=(255, 255, 255), ink=INK):
-    lab = cv.label(text, cv.SANS_BOLD, size, fill=fill, outline=ink, outline_w=max(1.2, size * 0.14),
-                   max_w=max_w, shadow_off=(0, size * 0.06), shadow_op=0.5)
-    cv.center_on(img, lab, cx, cy)
-    return img
-
-
-def button(dev, w_units, h_units, color, glyph=None, text=None, shape="circle", glyph_size=0.55,
-           text_size=None, glyph_fill=(255, 255, 255), ribbon=False):
-    """A complete button picture: body, symbol and English word."""
+def button(dev, w_units, h_units, color, glyph, shape="circle", glyph_size=0.55, glyph_fill=(255, 255, 255)):
+    """A complete button picture: body and symbol."""
     w, h = dev.px(w_units), dev.px(h_units)
     img, (x0, y0, x1, y1) = candy(w, h, color, shape)
     bw, bh = x1 - x0, y1 - y0
-    cx = (x0 + x1) / 2.0
-    if text and glyph and not ribbon:
-        gd = min(bw, bh) * glyph_size * 0.85
-        img.alpha_composite(symbol(w, h, glyph, cx, y0 + bh * 0.4, gd, glyph_fill))
-        word(img, text, cx, y0 + bh * 0.77, bw * 0.8, text_size or bh * 0.2)
-    elif glyph:
-        gd = min(bw, bh) * glyph_size
-        img.alpha_composite(symbol(w, h, glyph, cx, (y0 + y1) / 2.0 - bh * 0.02, gd, glyph_fill))
-    elif text:
-        word(img, text, cx, (y0 + y1) / 2.0, bw * 0.82, text_size or bh * 0.42)
-    if ribbon and text:
-        rh = bh * 0.3
-        rb = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        rm = cv.Mask(w, h).rrect((x0 - bw * 0.04, y1 - rh * 0.9, x1 + bw * 0.04, y1 + rh * 0.1), rh * 0.3).done()
-        cv.paint(rb, rm.filter(ImageFilter.MaxFilter(3)), INK)
-        cv.paint(rb, rm, cv.vgrad(w, h, ((0, (255, 250, 235)), (1, (236, 222, 196))), y1 - rh, y1))
-        img.alpha_composite(rb)
-        word(img, text, cx, y1 - rh * 0.4, bw * 0.95, rh * 0.62, fill=cv.shade(color, 0.7), ink=(255, 255, 255))
+    gd = min(bw, bh) * glyph_size
+    img.alpha_composite(symbol(w, h, glyph, (x0 + x1) / 2.0, (y0 + y1) / 2.0 - bh * 0.02, gd, glyph_fill))
     return img
 
 
