@@ -63,5 +63,10 @@ bool SceneGame::back() {
 }
 
 void SceneGame::onCallback(frw::callback::manager* source) {
-    if (source == frw::callback::manager::PauseOn() || source == frw::callback::manager::iADShowed()) pauseLevel();
+    if (source != frw::callback::manager::PauseOn() && source != frw::callback::manager::iADShowed()) return;
+    pauseLevel();
+    // No frame runs while the application is away: the pause shows at once.
+    if (_state != kStatePaused || source != frw::callback::manager::PauseOn()) return;
+    _pauseScreen->showAtOnce();
+    _pauseShade->setOpacity(shadeOpacity(1.0f));
 }

@@ -53,6 +53,13 @@ void ScenePause::show() {
     musicVolume(kPausedVolume);
 }
 
+void ScenePause::showAtOnce() {
+    show();
+    _progress = 1.0f;
+    _state = kStateIdle;
+    mainAlpha(1.0f);
+}
+
 void ScenePause::hide() {
     questionVisible(false);
     _state = kStateDisappearing;

@@ -139,6 +139,10 @@ TEST_F(SceneGameTest, PausingWorksOnlyWhilePlaying) {
     frw::callback::manager::PauseOn()->dispatch();
     EXPECT_EQ(scene->_state, SceneGame::kStatePaused);
     EXPECT_TRUE(SceneGame::pause);
+    // Sent away, the game runs no frame: the still picture shows the pause already.
+    EXPECT_FLOAT_EQ(scene->_pauseScreen->_progress, 1.0f);
+    EXPECT_EQ(scene->_pauseScreen->_resume->getOpacity(), 255);
+    EXPECT_EQ(scene->_pauseShade->getOpacity(), 127);
     frames(kFramesPerSecond / 2);
     EXPECT_FLOAT_EQ(scene->_pauseScreen->_progress, 1.0f);
     EXPECT_EQ(scene->_pauseShade->getOpacity(), 127);
