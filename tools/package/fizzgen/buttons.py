@@ -20,7 +20,7 @@ BUTTONS = {
     "menu/buttons/Pulsante_Indietro.png": (42, 42, ui.ORANGE, gl.arrow_left, "circle", {}),
     "menu/buttons/Pulsante_Tutorial.png": (64, 64, ui.PURPLE, gl.book, "circle", {}),
     "game/pause/Pulsante_Esci.png": (84, 84, ui.RED, gl.door, "circle", {}),
-    "game/pause/Pulsante_Declina.png": (84, 84, ui.ORANGE, gl.back_curve, "circle", {}),
+    "game/pause/Pulsante_Declina.png": (84, 84, ui.ORANGE, gl.arrow_left, "circle", {}),
     "game/pause/Pulsante_Conferma.png": (84, 84, ui.GREEN, gl.check, "circle", {}),
     "game/pause/Pulsante_RicominciaLivello.png": (84, 84, ui.BLUE, gl.retry, "circle", {}),
     "game/gui/Pausa.png": (40, 40, ui.PURPLE, gl.pause, "circle", {"glyph_size": 0.5}),

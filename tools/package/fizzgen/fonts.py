@@ -22,7 +22,7 @@ FONTS = {
     "popuppoint": (cv.SANS_BOLD, 15.0, 0.2, 0.06, (255, 255, 255), (255, 240, 200), DARK_INK, 0),
     "exit": (cv.SANS_BOLD, 17.0, 0.11, 0.05, (255, 255, 255), (255, 238, 214), DARK_INK, 0),
     # Small figures on light tiles and bubbles: bold, with an outline that stays at small sizes.
-    "numbers": (cv.SANS_BOLD, 11.5, 0.22, 0.0, (255, 255, 255), (255, 255, 255), DARK_INK, 1),
+    "numbers": (cv.SANS_BOLD, 10.0, 0.22, 0.0, (255, 255, 255), (255, 255, 255), DARK_INK, 1),
     # The notices' titles, drawn at their own size: open letters at 480 pixels wide too.
     "notice": (cv.SANS_BOLD, 8.5, 0.0, 0.0, (255, 255, 255), (255, 255, 255), (0, 0, 0), 1),
 }
