@@ -138,7 +138,7 @@ def tile(dev, w_units, h_units):
         cv.paint(img, nail, cv.radial(w, h, cx - s, cy - s, s * 3, ((0, (250, 250, 255)), (1, (120, 120, 140)))))
     cx, cy = w / 2.0, h / 2.0
     for sx, sy, sd in ((-25.5, -3.5, 31), (0, -15, 40), (26, -4, 32)):
-        st = star_pic(dev.px(sd * 0.78), empty=True)
+        st = star_pic(dev.px(sd), empty=True)
         cv.center_on(img, st, cx + sx * s, cy + sy * s)
     plate = cv.Mask(w, h).rrect((cx - s * 24, cy + s * 9, cx + s * 24, cy + s * 31), s * 10).done()
     cv.paint(img, plate.filter(ImageFilter.MaxFilter(5)), INK)
