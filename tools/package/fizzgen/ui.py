@@ -172,13 +172,14 @@ def bubble(dev, w_units=320, h_units=108):
 def marker(dev, kind):
     """Map marker: a round bubble whose tail tip is the hotspot (bottom centre)."""
     s = dev.s
-    w, h = dev.px(72), dev.px(68)
+    w, h = dev.px(88), dev.px(68)
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     tip = (w / 2.0, h - 2 * s)
     m = cv.Mask(w, h)
-    # The game writes the number at (tip - 24, tip - 35), or (tip - 18, tip - 40) when locked.
+    # The game writes the number at (tip - 24, tip - 35), or (tip - 18, tip - 40) when locked;
+    # the status bubble reaches well left of it, so that two figures keep off its outline.
     if kind == "status":
-        cx, cy, r = w / 2.0 - 11 * s, tip[1] - 35 * s, 23 * s
+        cx, cy, r = w / 2.0 - 14 * s, tip[1] - 35 * s, 27 * s
     elif kind == "locked":
         cx, cy, r = w / 2.0 - 7 * s, tip[1] - 40 * s, 21 * s
     else:
@@ -193,7 +194,7 @@ def marker(dev, kind):
     cv.paint(img, body, cv.vgrad(w, h, ((0, cv.shade(colour, 1.2)), (1, cv.shade(colour, 0.8))), cy - r, tip[1]))
     if kind == "status":
         st = star_pic(dev.px(17))
-        cv.center_on(img, st, cx + 12 * s, cy)
+        cv.center_on(img, st, cx + 14 * s, cy)
     elif kind == "locked":
         lock = cv.Mask(w, h)
         lx = cx + 10 * s
