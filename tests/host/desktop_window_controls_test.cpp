@@ -163,6 +163,11 @@ TEST_F(WindowControlsTest, KeysSwitchSoundAndFullscreenAndF12TakesAScreenshot) {
     EXPECT_NE(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     press(SDLK_F11);
     EXPECT_EQ(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    // Out of fullscreen the picture is drawn for the window's own size again.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 480);
 
     const std::string pictures = writable() + "Pictures/";
     const char* old = std::getenv("XDG_PICTURES_DIR");

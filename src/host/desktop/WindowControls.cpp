@@ -78,7 +78,11 @@ void WindowControls::key(SDL_Keycode code) {
 
 void WindowControls::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
     SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager the window gets its old size back but SDL keeps
+    // the fullscreen one, and the picture is drawn for it, cropped: say it again.
+    if (full && _windowedWidth > 0) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
 void WindowControls::mouse(const SDL_Event& event) {

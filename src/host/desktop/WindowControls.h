@@ -52,6 +52,9 @@ private:
     bool _inBackground = false;
     bool _pausedByKey = false;
     bool _screenshotWanted = false;
+    // The window's size before fullscreen, given back when it ends.
+    int _windowedWidth = 0;
+    int _windowedHeight = 0;
 };
 
 }  // namespace host
