@@ -36,11 +36,13 @@ constexpr float kLabelX = 180.0f;
 constexpr float kIconX = 99.0f;
 constexpr float kHoldSeconds = 3.0f;
 // The banner rests with its top edge here: below the game's score, pause
-// button and clock and the map's star counter and buttons with their labels,
-// which keep the top 55 units of the scenes.
-constexpr float kRestingTop = 56.0f;
-// The title's lines at its 0.4 scale: 112 units, the ribbon beside the icon.
-constexpr float kLabelWidth = 280.0f;
+// button and clock, the map's star counter and buttons with their labels
+// (the top 55 units of the scenes) and the curtain's total box (down to 76),
+// above the curtain's stars.
+constexpr float kRestingTop = 80.0f;
+// The title's lines: the ribbon beside the icon, in a font drawn at this very
+// size, whose letters stay open on a 480-pixel-wide screen.
+constexpr float kLabelWidth = 112.0f;
 // Two points over this duration: one segment of half of it.
 constexpr float kSlideDuration = 1.0f;
 constexpr unsigned kTitleText = 6000;
@@ -117,7 +119,7 @@ void Achievements::destroy() {
 Achievements::Achievements()
     : frw::res::manager("ACHIEVEMENTS MANAGER", 0, 0, 0, 0),
       _icon(frw::res::sprite::create("achievements/achievements.xml", "achievements")),
-      _label(frw::res::font::create("fonts/gamegui.fnt", frw::res::kFontAlignCenter, kLabelWidth)),
+      _label(frw::res::font::create("fonts/notice.fnt", frw::res::kFontAlignCenter, kLabelWidth)),
       _banner(frw::res::sprite::create("achievements/achievements_base.xml", "achievements_base")),
       _current(0),
       _timer(0.0f),
@@ -132,7 +134,6 @@ Achievements::Achievements()
         _icon->priority(2198);
     }
     if (_label) {
-        _label->scale(0.4f);
         _label->_priority = 2201;
         _label->setColor(engine::Color3B(0, 0, 0));
     }

@@ -119,9 +119,10 @@ TEST_F(AchievementsTest, AReachedAchievementIsShownReportedAndSavedOnce) {
     ASSERT_NE(a->_label, nullptr);
     ASSERT_NE(a->_icon, nullptr);
     EXPECT_FALSE(a->_banner->isVisible());
-    // Resting, the banner keeps clear of the top bar of score, clock and buttons.
+    // Resting, the banner keeps clear of the top bar of score, clock and buttons
+    // and of the curtain's total box (down to 76).
     const float half = a->_banner->size().height * 0.5f;
-    const float rest = 56.0f + half;
+    const float rest = 80.0f + half;
 
     a->Stelle50();
     run(kFrame);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frw/res/gui/menuext.h"
+#include "game/scenes/BackKey.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/SceneMenu.h"
-#include "host/desktop/GameShortcuts.h"
 #include "host/runner/LevelSession.h"
 
 namespace {
@@ -33,10 +33,10 @@ TEST_F(DesktopShortcuts, BackPausesALevelAndResumesIt) {
     ASSERT_NE(game, nullptr);
     runUntil([&] { return game->_state == 8; });
     ASSERT_EQ(game->_state, 8);
-    EXPECT_TRUE(host::pressBackKey());
+    EXPECT_TRUE(pressBackKey());
     runUntil([&] { return SceneGame::pause; }, 30);
     EXPECT_TRUE(SceneGame::pause);
-    EXPECT_TRUE(host::pressBackKey());
+    EXPECT_TRUE(pressBackKey());
     runUntil([&] { return game->_state == 8; }, 120);
     EXPECT_EQ(game->_state, 8);
     EXPECT_FALSE(SceneGame::pause);
@@ -48,15 +48,16 @@ TEST_F(DesktopShortcuts, BackLeavesTheMapAndTheLevelSelection) {
         const char* next;
     };
     const Case cases[] = {{"SceneWorldMap", "SceneMenu"}, {"SelectLevels", "SceneWorldMap"}};
+    start();
+    data()->_mapIntroDone = 1;  // no speech over the map
     for (const Case& c : cases) {
         enter(c.scene);
-        runUntil([&] { return running(c.scene); }, 120);
-        EXPECT_TRUE(host::pressBackKey()) << c.scene;
+        runUntil([&] { return running(c.scene) && pressBackKey(); }, 600);
         runUntil([&] { return director()->_sceneName == c.next; }, 600);
         EXPECT_EQ(director()->_sceneName, c.next) << c.scene;
     }
     enter("SceneIntro");
-    EXPECT_FALSE(host::pressBackKey());
+    EXPECT_FALSE(pressBackKey());
 }
 
 TEST_F(DesktopShortcuts, BackInTheMenuAsksTheExitQuestionAndAnswersItNo) {
@@ -65,10 +66,10 @@ TEST_F(DesktopShortcuts, BackInTheMenuAsksTheExitQuestionAndAnswersItNo) {
     runUntil([] { return current<SceneMenu>() && current<SceneMenu>()->_state != SceneMenu::kStateEntering; });
     ASSERT_NE(SceneMenu::_exitMenu, nullptr);
     EXPECT_FALSE(SceneMenu::_exitMenu->isShow());
-    EXPECT_TRUE(host::pressBackKey());
+    EXPECT_TRUE(pressBackKey());
     frames(60);
     EXPECT_TRUE(SceneMenu::_exitMenu->isShow());
-    EXPECT_TRUE(host::pressBackKey());
+    EXPECT_TRUE(pressBackKey());
     frames(60);
     EXPECT_FALSE(SceneMenu::_exitMenu->isShow());
     EXPECT_EQ(director()->_sceneName, "SceneMenu");

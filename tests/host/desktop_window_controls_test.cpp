@@ -13,10 +13,13 @@
 #include "host/desktop/MutableOutput.h"
 #include "host/desktop/Startup.h"
 #include "host/desktop/WindowControls.h"
+#include "host/runner/SessionRecorder.h"
+#include "host/runner/TouchScript.h"
 
 namespace {
 
 using hosttest::SeenTouch;
+using ScriptEventPhase = host::ScriptTouch::Phase;
 
 // The window's controls on SDL's dummy video driver, over the game run headless
 // at 320x480 (the fixture's runner draws; the window only places the mouse).
@@ -121,6 +124,35 @@ TEST_F(WindowControlsTest, PHoldsThePauseThatFocusComesAndGoesWith) {
     EXPECT_FALSE(_controls->isInBackground());
 }
 
+// A recording holds what the keys and the focus did, so that the session
+// replays headless with the same pauses and backs.
+TEST_F(WindowControlsTest, EscapePAndTheFocusAreRecordedAndReplayed) {
+    launch();
+    host::FrameLoop& loop = runner().getLoop();
+    host::SessionRecorder recorder(320, 480, loop.getDefaultFrameTime());
+    loop.setRecorder(&recorder);
+    const unsigned long first = loop.getFrame();
+    press(SDLK_ESCAPE);
+    frames(1);
+    press(SDLK_p);
+    press(SDLK_p);
+    frames(1);
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    loop.setRecorder(nullptr);
+    const std::string at0 = std::to_string(first), at1 = std::to_string(first + 1), at2 = std::to_string(first + 2);
+    const std::string expected =
+        at0 + " back\n" + at1 + " background\n" + at1 + " foreground\n" + at2 + " background\n" + at2 + " foreground\n";
+    EXPECT_NE(recorder.text().find(expected), std::string::npos) << recorder.text();
+
+    host::TouchScript script;
+    ASSERT_TRUE(script.parse(recorder.text())) << script.describeErrors();
+    std::vector<ScriptEventPhase> phases;
+    for (const host::ScriptTouch& event : script.getTouches()) phases.push_back(event.phase);
+    using P = ScriptEventPhase;
+    EXPECT_EQ(phases, (std::vector<P>{P::Back, P::Background, P::Foreground, P::Background, P::Foreground}));
+}
+
 TEST_F(WindowControlsTest, KeysSwitchSoundAndFullscreenAndF12TakesAScreenshot) {
     press(SDLK_m);
     EXPECT_TRUE(_sound.isMuted());
@@ -131,6 +163,11 @@ TEST_F(WindowControlsTest, KeysSwitchSoundAndFullscreenAndF12TakesAScreenshot) {
     EXPECT_NE(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     press(SDLK_F11);
     EXPECT_EQ(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    // Out of fullscreen the picture is drawn for the window's own size again.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 480);
 
     const std::string pictures = writable() + "Pictures/";
     const char* old = std::getenv("XDG_PICTURES_DIR");

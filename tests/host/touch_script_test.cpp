@@ -37,6 +37,17 @@ TEST(TouchScript, ReadsTouchesFrameTimesCommentsAndBlankLines) {
     EXPECT_EQ(script.getLastFrame(), 40u);
 }
 
+TEST(TouchScript, ReadsTheSystemsEventsInTheirPlaceAmongTheTouches) {
+    TouchScript script;
+    ASSERT_TRUE(script.parse("9 up 1 2\n8 foreground\n8 down 1 2\n3 background\n9 back  # the phone's key\n"))
+        << script.describeErrors();
+    std::vector<Phase> phases;
+    for (const ScriptTouch& event : script.getTouches()) phases.push_back(event.phase);
+    EXPECT_EQ(phases, (std::vector<Phase>{Phase::Background, Phase::Foreground, Phase::Down, Phase::Up, Phase::Back}));
+    EXPECT_FALSE(script.getTouches()[0].isTouch());
+    EXPECT_EQ(script.getLastFrame(), 9u);
+}
+
 TEST(TouchScript, ReportsEveryBadLineWithItsNumberAndKeepsTheGoodOnes) {
     struct Case {
         const char* line;
@@ -47,7 +58,8 @@ TEST(TouchScript, ReportsEveryBadLineWithItsNumberAndKeepsTheGoodOnes) {
         {"-3 down 1 2", "frame number expected"},
         {"3.5 down 1 2", "frame number expected"},
         {"7", "event expected"},
-        {"7 tap 1 2", "expected down, move, up, cancel or dt"},
+        {"7 tap 1 2", "expected down, move, up, cancel, back, background, foreground or dt"},
+        {"7 back 1 2", "expected '<frame> back' alone"},
         {"7 down 1", "expected '<frame> down <x> <y>'"},
         {"7 up 1 2 3", "expected '<frame> up <x> <y>'"},
         {"7 move 1,5 2", "coordinates must be numbers"},

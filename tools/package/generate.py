@@ -2,6 +2,7 @@
 """Writes the application package: package/iphone/ and package/ipad/, from scratch.
 
     /usr/bin/python3 tools/package/generate.py            regenerate into the repository's package/
+                                                          (and the record of the words drawn, art-words.txt)
     /usr/bin/python3 tools/package/generate.py --check    regenerate into a temporary folder and compare
                                                           byte for byte with the committed package
 
@@ -19,22 +20,34 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from fizzgen import jobs  # noqa: E402
+from fizzgen import jobs, words  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEVICE_NAMES = ("iphone", "ipad")
+WORDS_RECORD = os.path.join(HERE, "art-words.txt")
 
 
 def _work(item):
     job, device = item
-    return item, jobs.run(job, device)
+    words.take()
+    files = jobs.run(job, device)
+    return item, (files, words.take())
+
+
+def record_text(drawn):
+    """The record of the words drawn: one line a job, device and line of text."""
+    lines = ["# The words drawn into the art, one line each: job, device, text (written by generate.py)."]
+    for (job, device), texts in sorted(drawn.items(), key=lambda kv: (kv[0][0], kv[0][1] or "")):
+        lines += ["%s\t%s\t%s" % (job, device or "-", t) for t in texts]
+    return "\n".join(lines) + "\n"
 
 
 def build(out_dir, processes):
-    """Generates both device folders under out_dir (replacing them)."""
+    """Generates both device folders under out_dir (replacing them); returns the record of the words drawn."""
     items = [(j, d) for d in DEVICE_NAMES for j in jobs.device_jobs()] + [(j, None) for j in jobs.sound_jobs()]
     with multiprocessing.Pool(processes) as pool:
-        results = dict(pool.imap_unordered(_work, items))
+        done = dict(pool.imap_unordered(_work, items))
+    results = {item: files for item, (files, _) in done.items()}
     for d in DEVICE_NAMES:
         target = os.path.join(out_dir, d)
         if os.path.isdir(target):
@@ -46,6 +59,7 @@ def build(out_dir, processes):
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "wb") as f:
                     f.write(data)
+    return record_text({item: drawn for item, (_, drawn) in done.items() if drawn})
 
 
 def listing(root):
@@ -82,14 +96,19 @@ def main(argv=None):
     args = ap.parse_args(argv)
     if args.check:
         with tempfile.TemporaryDirectory() as tmp:
-            build(tmp, args.jobs)
+            record = build(tmp, args.jobs)
             problems = compare(tmp, args.out)
+        with open(WORDS_RECORD, encoding="utf-8") as f:
+            if f.read() != record:
+                problems.append("differs: " + os.path.relpath(WORDS_RECORD, ROOT))
         for p in problems:
             print(p)
         print("package check: %s" % ("OK, committed package is up to date" if not problems else
                                       "%d difference(s)" % len(problems)))
         return 1 if problems else 0
-    build(args.out, args.jobs)
+    record = build(args.out, args.jobs)
+    with open(WORDS_RECORD, "w", encoding="utf-8") as f:
+        f.write(record)
     count = len(listing(args.out))
     print("package: wrote %d files under %s" % (count, args.out))
     return 0

@@ -8,7 +8,7 @@ atlas, that the animations the game plays are there with the frame counts it rel
 on, that the sprites of the game scene's batch share its atlas, that every bitmap
 font has its page and covers every letter of every text, that the text table holds
 every id in the six languages with the right printf conversions, that every file of
-manifest.txt exists in both folders, that the sounds are 22050 Hz Ogg Vorbis, and
+manifest.txt exists in both folders, that every button is a finger's size, that the sounds are 22050 Hz Ogg Vorbis, and
 that the package stays under 25 MB. Exits 1 when anything is wrong.
 """
 
@@ -22,6 +22,10 @@ import xml.etree.ElementTree as ET
 from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from fizzgen.buttons import BUTTONS  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEVICES = {"iphone": (640, 960, 64), "ipad": (768, 1024, 77)}
 LANGS = ("eng", "ita", "ger", "fra", "spa", "por")
@@ -34,6 +38,10 @@ BATCH = BALLS + ("sfera_ombra", "esplosione1", "esplosione2", "esplosione3")
 MICE = ("mouse_nero", "mouse_azzurro", "mouse_verde", "mouse_viola", "mouse_rosso", "mouse_bianco", "mouse_giallo")
 EFFECT_LAYERS = ("Smoke", "Skull", "Light", "TakeBonus", "Vortex_Down", "Vortex_Up", "Gemma", "Cuore_Down", "Cuore_Mid",
                  "Cuore_Up", "Explosion_Down", "Explosion_Up", "Fiore_Down", "Fiore_Up")
+
+# The button pictures, whose size is what a finger has to hit.
+TOUCH_TARGETS = sorted(BUTTONS)
+FINGER_UNITS = 36
 
 # definition file: (character, {animation: minimum frame count}, exact frame counts, animation count at least)
 EXPECTED = {}
@@ -262,6 +270,12 @@ def validate(package):
         with Image.open(os.path.join(dev_dir, "common/bianco.png")) as im:
             rep.check(im.size == (32, 32) and im.convert("RGBA").getextrema()[0][0] == 255,
                       "common/bianco.png must be plain white 32x32")
+        # Every button a finger's size: 48 dp on a 5.5-inch phone is about 36 layout units across.
+        for rel in TOUCH_TARGETS:
+            with Image.open(os.path.join(dev_dir, rel)) as im:
+                units = min(im.size) * 320.0 / w
+                rep.check(units >= FINGER_UNITS, "%s is %.0f units across, under a finger's %d" % (rel, units,
+                                                                                                   FINGER_UNITS))
         ball_w = _frame_width(os.path.join(dev_dir, "game/items/sfera_rossa.xml"))
         rep.check(ball_w == ball, "a ball is %s pixels across, not %d" % (ball_w, ball))
     rep.device = ""

@@ -88,7 +88,7 @@ void Baloon::makeIcon(int priority) {
 }
 
 void Baloon::makeLabel(int number, float scale, int priority) {
-    _label = frw::res::font::create("fonts/Texts.fnt", frw::res::kFontAlignCenter, kLabelWidth);
+    _label = frw::res::font::create("fonts/numbers.fnt", frw::res::kFontAlignCenter, kLabelWidth);
     if (!_label) return;
     _label->text("%d", number);
     _label->scale(scale);

@@ -10,6 +10,12 @@
 #include <cstdint>
 
 namespace frw {
+namespace message {
+class manager;
+}  // namespace message
+namespace snd {
+class manager;
+}  // namespace snd
 namespace res {
 class manager;
 class managerBatch;
@@ -68,6 +74,9 @@ public:
         kStateLevelUnreadable = 22,
     };
 
+    // The channel the scene listens on.
+    static constexpr const char* kChannel = "GAMESCENE";
+
     // The ids this scene handles on "GAMESCENE" besides the pause buttons' (PauseMessage).
     enum Message : unsigned {
         kMessageNextBall = 1,
@@ -101,6 +110,10 @@ public:
     void onMessage(unsigned id, frw::message::parameters* p) override;
     // The application pausing or an advertisement covering the game pauses a level in play.
     void onCallback(frw::callback::manager* source) override;
+
+    // The back key: pauses a level in play; paused, it takes the leave question
+    // back, else resumes. False (nothing done) in any other state.
+    bool back();
 
     // Stores the level record of (area, level); 1 when both are inside the level project, else 0 (none stored).
     int loadLevel(int area, int level);
@@ -155,7 +168,20 @@ public:
     float _readyDelay;
 
 private:
+    static frw::message::manager* bus();
+    static frw::snd::manager* sounds();
+    // A shade's opacity at `progress` (0 to 1) of its fade.
+    static uint8_t shadeOpacity(float progress);
+
     void step(float dt, bool& updatePopup);
+    // The level's set-up: the set picture and the balls on the board (kStateLoad),
+    // then the GUI and the pause screen pushed over them (kStateBuilt).
+    void buildLevel();
+    void openLevel();
+    // The result: the curtain closed, the play field goes and the buttons come;
+    // then the shade fades in.
+    void openResult();
+    void fadeInResult(float dt);
     void play(float dt);
     void nextBall(frw::message::parameters* p);
     void levelEnd();

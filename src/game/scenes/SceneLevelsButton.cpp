@@ -39,7 +39,7 @@ SceneLevelsButton::SceneLevelsButton(frw::res::manager* layer, frw::res::gui::me
       _starLeft(makeStar("selectlevel/StarLeft.png", layer)),
       _starCenter(makeStar("selectlevel/StarCenter.png", layer)),
       _starRight(makeStar("selectlevel/StarRight.png", layer)),
-      _number(frw::res::font::create("fonts/Texts.fnt", frw::res::kFontAlignCenter, kNumberWidth)) {
+      _number(frw::res::font::create("fonts/numbers.fnt", frw::res::kFontAlignCenter, kNumberWidth)) {
     if (_number) {
         _number->setColor(kNumberColour);
         _number->_priority = kDecorationPriority;

@@ -351,7 +351,7 @@ void SceneMenu::animate(float dt) {
         _zivaz->position(_zivaz->position().x, _zivazBob.update(dt));
     if (!finished(_rurirEntrance)) {
         _rurir->position(_rurirEntrance.update(dt), _rurir->position().y);
-        enableUI();
+        if (!_requestReview) enableUI();
     } else {
         _rurir->position(_rurir->position().x, _rurirBob.update(dt));
     }
@@ -363,12 +363,33 @@ void SceneMenu::countVisit() {
     if (!RequestReview::countVisit()) return;
     _requestReview = new RequestReview(this);
     _state = kStateReview;
-    disableUI();
+    // The request takes the taps between its buttons, not the menu behind it.
+    enableGroup(_mainGroup, false);
 }
 
 void SceneMenu::closeReview() {
+    if (!_requestReview) return;
     delete _requestReview;
     _requestReview = nullptr;
+    enableGroup(_mainGroup, _mainShown);
+    showLoginState();
+}
+
+bool SceneMenu::back() {
+    unsigned answer;
+    if (_requestReview) {
+        answer = kMenuReviewNo;
+    } else if (_exitMenu->isShow()) {
+        answer = kMenuExitNo;
+    } else if (_optionsShown && _buttonIndietro->_enabled) {
+        answer = kMenuBack;
+    } else if (_mainShown && _buttonExit->_enabled) {
+        answer = kMenuExit;
+    } else {
+        return false;
+    }
+    onMessage(answer, nullptr);
+    return true;
 }
 
 void SceneMenu::playMusicAgainWhenOver(float dt) {
@@ -463,13 +484,11 @@ void SceneMenu::onMessage(unsigned int id, frw::message::parameters*) {
             break;
         case kMenuReviewYes:
             closeReview();
-            enableUI();
             RequestReview::markAccepted();
             frw::platform::OpenUrl(frw::platform::settings::getInstance()->storeLink().c_str());
             break;
         case kMenuReviewNo:
             closeReview();
-            enableUI();
             break;
         case kMenuExit:
             enableGroup(_mainGroup, false);

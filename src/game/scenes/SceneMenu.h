@@ -63,6 +63,10 @@ public:
     // SocialConnected, SocialLogout, SocialLoginStarted and SocialLoginCancel.
     void onCallback(frw::callback::manager* kind) override;
 
+    // The back key: "no" to the review request or the exit question, out of
+    // the options, else the exit question. False when it did nothing.
+    bool back();
+
     // Enable / disable whichever of the two social-login buttons is visible;
     // nothing while no menu exists.
     static void enableUI();

@@ -53,7 +53,15 @@ void ScenePause::show() {
     musicVolume(kPausedVolume);
 }
 
+void ScenePause::showAtOnce() {
+    show();
+    _progress = 1.0f;
+    _state = kStateIdle;
+    mainAlpha(1.0f);
+}
+
 void ScenePause::hide() {
+    questionVisible(false);
     _state = kStateDisappearing;
     _progress = 1.0f;
     musicVolume(1.0f);
@@ -68,6 +76,8 @@ void ScenePause::back() {
     mainVisible(true);
     questionVisible(false);
 }
+
+bool ScenePause::isAsking() { return _confirm->isVisible(); }
 
 void ScenePause::update(float dt) {
     switch (_state) {

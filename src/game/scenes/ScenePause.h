@@ -34,12 +34,18 @@ public:
 
     // Starts the fade-in of the three main buttons and lowers the game music.
     void show();
+    // Shows the three main buttons whole at once, for a game whose frames stop
+    // running (the application sent to the background), so that the still
+    // picture shows the pause.
+    void showAtOnce();
     // Starts their fade-out and gives the game music its full volume back.
     void hide();
     // The question replaces the three main buttons.
     void exit();
     // The three main buttons replace the question.
     void back();
+    // The yes / no question is up.
+    bool isAsking();
     // Advances a fade by dt seconds.
     void update(float dt);
 

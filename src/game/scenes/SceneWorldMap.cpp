@@ -277,14 +277,7 @@ void SceneWorldMap::onCallback(frw::callback::manager* kind) {
             if (!_textBaloon->isText()) {
                 _textBaloon->tap();
             } else {
-                _textBaloon->hide();
-                if (_state == kZivazSpeaking) {
-                    _state = kZivazLeaving;
-                    _zivazDeparture.start();
-                } else {
-                    _state = kRadedeLeaving;
-                    _radedeDeparture.start();
-                }
+                endSpeech();
             }
             break;
         case kMapOpen:
@@ -295,6 +288,36 @@ void SceneWorldMap::onCallback(frw::callback::manager* kind) {
             break;
         default:
             break;
+    }
+}
+
+void SceneWorldMap::endSpeech() {
+    _textBaloon->hide();
+    if (_state == kZivazSpeaking) {
+        _state = kZivazLeaving;
+        _zivazDeparture.start();
+    } else {
+        _state = kRadedeLeaving;
+        _radedeDeparture.start();
+    }
+}
+
+bool SceneWorldMap::back() {
+    switch (_state) {
+        case kZivazSpeaking:
+        case kRadedeSpeaking:
+            endSpeech();
+            return true;
+        case kStatusOpen:
+            _state = kMapOpen;
+            if (_open) closeOpen();
+            return true;
+        case kMapOpen:
+            if (!_back->_enabled) return false;
+            _back->onPress();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -75,6 +75,9 @@ public:
     // Puts an unlocked marker on every area opened since the last visit and
     // lets Radede announce them; then forgets them.
     void checkUnlock();
+    // The back key: ends a character's speech, closes an area's marker, else
+    // what the back button does while it takes taps. False when it did nothing.
+    bool back();
     // Brings Radede's speech bubble in; the buttons wait until he has left.
     void showRadede();
     // A marker on the sprite layer, kept in the marker list and shown at
@@ -131,6 +134,8 @@ private:
     // Handles a tap at layout point p while the map is open or a status marker is.
     void tapMap(const engine::Point& p);
     void tapStatus(const engine::Point& p);
+    // The speaking character's bubble closes and the character leaves.
+    void endSpeech();
     // Keeps a marker in the list and shows it.
     Baloon* keep(Baloon* baloon, float x, float y);
     // Hides the open marker, if any, and forgets it.

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <SDL.h>
+
 namespace host {
 
-// The phone's back key, for the scene running now: what that scene's own back
-// or exit control does (pause, or resume when paused, in a level; back from
-// the map and the level selection; in the menu: "no" to the exit question,
-// out of the options, else the exit question; the menu from the game-over
-// scene). Scenes without one ignore it. False when it did nothing.
-bool pressBackKey();
+// What a key of the keyboard does to the game in the window.
+enum class Shortcut {
+    None,
+    Fullscreen,  // F11: fullscreen on and off
+    Mute,        // M: sound off and on
+    Pause,       // P: to the background and back, as the focus does
+    Back,        // Escape (or the system's back key): the phone's back key
+    Screenshot,  // F12: a picture into the pictures folder
+};
 
+// The shortcut of a key; None for the keys that do nothing.
+Shortcut shortcutFor(SDL_Keycode key);
 
 }  // namespace host

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/texture/TextureCache.h"
 #include "host/desktop/CanvasWindowBackend.h"
@@ -51,16 +50,14 @@ bool WindowControls::handle(const SDL_Event& event) {
 }
 
 void WindowControls::key(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_F11: {
-            const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    switch (shortcutFor(code)) {
+        case Shortcut::Fullscreen:
+            toggleFullscreen();
             break;
-        }
-        case SDLK_m:
+        case Shortcut::Mute:
             if (_sound) _sound->setMuted(!_sound->isMuted());
             break;
-        case SDLK_p:
+        case Shortcut::Pause:
             _pausedByKey = !_pausedByKey;
             if (_pausedByKey) {
                 enterBackground();
@@ -68,16 +65,24 @@ void WindowControls::key(SDL_Keycode code) {
                 leaveBackground();
             }
             break;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            pressBackKey();
+        case Shortcut::Back:
+            _loop.back();
             break;
-        case SDLK_F12:
+        case Shortcut::Screenshot:
             _screenshotWanted = true;
             break;
-        default:
+        case Shortcut::None:
             break;
     }
+}
+
+void WindowControls::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager the window gets its old size back but SDL keeps
+    // the fullscreen one, and the picture is drawn for it, cropped: say it again.
+    if (full && _windowedWidth > 0) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
 void WindowControls::mouse(const SDL_Event& event) {
@@ -122,15 +127,13 @@ void WindowControls::enterBackground() {
     cancelTouch();
     if (_inBackground) return;
     _inBackground = true;
-    if (engine::Application* application = engine::Application::getInstance())
-        application->applicationDidEnterBackground();
+    _loop.background();
 }
 
 void WindowControls::leaveBackground() {
     if (!_inBackground) return;
     _inBackground = false;
-    if (engine::Application* application = engine::Application::getInstance())
-        application->applicationWillEnterForeground();
+    _loop.foreground();
 }
 
 void WindowControls::afterFrame(const engine::Renderer& renderer) {

@@ -17,7 +17,7 @@ class MutableOutput;
 // What the player does to the window, turned into what a phone would see:
 // the left mouse button is touch 0 on the game's screen (whatever size the
 // window has), the focus sends the game to the background and back, and the
-// keys of keyTable() switch fullscreen (F11) and sound (M), pause (P), press
+// keys of shortcutFor() switch fullscreen (F11) and sound (M), pause (P), press
 // the back key (Escape) and take screenshots (F12). Needs the launched game
 // for pause and back.
 class WindowControls {
@@ -36,6 +36,7 @@ public:
 
 private:
     void key(SDL_Keycode code);
+    void toggleFullscreen();
     void mouse(const SDL_Event& event);
     engine::Point onCanvas(int x, int y) const;
     void cancelTouch();
@@ -51,6 +52,9 @@ private:
     bool _inBackground = false;
     bool _pausedByKey = false;
     bool _screenshotWanted = false;
+    // The window's size before fullscreen, given back when it ends.
+    int _windowedWidth = 0;
+    int _windowedHeight = 0;
 };
 
 }  // namespace host

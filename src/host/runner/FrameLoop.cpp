@@ -1,8 +1,10 @@
 #include "host/runner/FrameLoop.h"
 
 #include "engine/director/Director.h"
+#include "engine/platform/Application.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "frw/snd/manager.h"
+#include "game/scenes/BackKey.h"
 #include "host/runner/SessionRecorder.h"
 
 namespace host {
@@ -41,6 +43,30 @@ void FrameLoop::touchCancel(int id, const engine::Point& windowPoint) {
     deliver(id, ScriptTouch::Phase::Cancel, windowPoint);
 }
 
+void FrameLoop::back() { deliverSystemEvent(ScriptTouch::Phase::Back); }
+
+void FrameLoop::background() { deliverSystemEvent(ScriptTouch::Phase::Background); }
+
+void FrameLoop::foreground() { deliverSystemEvent(ScriptTouch::Phase::Foreground); }
+
+void FrameLoop::deliverSystemEvent(ScriptTouch::Phase phase) {
+    if (_recorder) _recorder->recordSystemEvent(_frame, phase);
+    engine::Application* application = engine::Application::getInstance();
+    switch (phase) {
+        case ScriptTouch::Phase::Back:
+            pressBackKey();
+            break;
+        case ScriptTouch::Phase::Background:
+            if (application) application->applicationDidEnterBackground();
+            break;
+        case ScriptTouch::Phase::Foreground:
+            if (application) application->applicationWillEnterForeground();
+            break;
+        default:
+            break;
+    }
+}
+
 void FrameLoop::deliver(int id, ScriptTouch::Phase phase, const engine::Point& windowPoint) {
     if (_recorder) _recorder->recordTouch(_frame, phase, windowPoint);
     engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
@@ -57,6 +83,8 @@ void FrameLoop::deliver(int id, ScriptTouch::Phase phase, const engine::Point& w
         case ScriptTouch::Phase::Cancel:
             dispatcher->touchesCancelled(id, windowPoint.x, windowPoint.y);
             break;
+        default:
+            break;
     }
 }
 
@@ -65,6 +93,10 @@ void FrameLoop::runFrame(float dt) {
         const auto& touches = _script->getTouches();
         while (_nextScriptTouch < touches.size() && touches[_nextScriptTouch].frame == _frame) {
             const ScriptTouch& touch = touches[_nextScriptTouch++];
+            if (!touch.isTouch()) {
+                deliverSystemEvent(touch.phase);
+                continue;
+            }
             deliver(kScriptTouchId, touch.phase, _mapping.toWindow(touch.position));
             ++_scriptTouchesDelivered;
         }

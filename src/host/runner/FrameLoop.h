@@ -8,7 +8,8 @@ namespace host {
 class SessionRecorder;
 
 // The frame loop every host shares: numbers the frames from 0, hands input to
-// the director's touch dispatcher, injects a script's touches at the start of
+// the director's touch dispatcher (the back key to the game, going away and
+// coming back to the application), injects a script's events at the start of
 // their frames, records the session, and runs Director::mainLoop.
 class FrameLoop {
 public:
@@ -30,6 +31,12 @@ public:
     // The system took the touch away (the window lost the focus while a button was held).
     void touchCancel(int id, const engine::Point& windowPoint);
 
+    // The phone's back key (see pressBackKey), delivered at once and recorded at the current frame.
+    void back();
+    // The system sends the game to the background, or brings it back; delivered and recorded likewise.
+    void background();
+    void foreground();
+
     // Runs the next frame: its scripted touches, then the director's frame with
     // the script's time for this frame if it has one, else `dt`.
     void runFrame(float dt);
@@ -44,6 +51,7 @@ public:
 
 private:
     void deliver(int id, ScriptTouch::Phase phase, const engine::Point& windowPoint);
+    void deliverSystemEvent(ScriptTouch::Phase phase);
 
     ScreenMapping _mapping;
     float _defaultFrameTime;

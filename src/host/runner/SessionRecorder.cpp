@@ -25,6 +25,12 @@ const char* phaseWord(ScriptTouch::Phase phase) {
             return "up";
         case ScriptTouch::Phase::Cancel:
             return "cancel";
+        case ScriptTouch::Phase::Back:
+            return "back";
+        case ScriptTouch::Phase::Background:
+            return "background";
+        case ScriptTouch::Phase::Foreground:
+            return "foreground";
     }
     return "up";
 }
@@ -41,6 +47,10 @@ void SessionRecorder::recordTouch(unsigned long frame, ScriptTouch::Phase phase,
     const LogicalPoint logical = _mapping.toLogical(windowPoint);
     _text +=
         std::to_string(frame) + " " + phaseWord(phase) + " " + shortest(logical.x) + " " + shortest(logical.y) + "\n";
+}
+
+void SessionRecorder::recordSystemEvent(unsigned long frame, ScriptTouch::Phase phase) {
+    _text += std::to_string(frame) + " " + phaseWord(phase) + "\n";
 }
 
 void SessionRecorder::recordFrameTime(unsigned long frame, float seconds) {

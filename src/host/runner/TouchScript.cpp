@@ -41,6 +41,12 @@ bool readPhase(const std::string& word, ScriptTouch::Phase& phase) {
         phase = ScriptTouch::Phase::Up;
     } else if (word == "cancel") {
         phase = ScriptTouch::Phase::Cancel;
+    } else if (word == "back") {
+        phase = ScriptTouch::Phase::Back;
+    } else if (word == "background") {
+        phase = ScriptTouch::Phase::Background;
+    } else if (word == "foreground") {
+        phase = ScriptTouch::Phase::Foreground;
     } else {
         return false;
     }
@@ -87,7 +93,13 @@ bool TouchScript::parse(const std::string& text) {
         ScriptTouch touch;
         touch.frame = frame;
         if (!readPhase(words[1], touch.phase)) {
-            fail("expected down, move, up, cancel or dt, found '" + words[1] + "'");
+            fail("expected down, move, up, cancel, back, background, foreground or dt, found '" + words[1] + "'");
+        } else if (!touch.isTouch()) {
+            if (words.size() == 2) {
+                _touches.push_back(touch);
+            } else {
+                fail("expected '<frame> " + words[1] + "' alone");
+            }
         } else if (words.size() != 4) {
             fail("expected '<frame> " + words[1] + " <x> <y>'");
         } else if (!readNumber(words[2], touch.position.x) || !readNumber(words[3], touch.position.y)) {

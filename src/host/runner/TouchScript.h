@@ -8,14 +8,18 @@
 
 namespace host {
 
-// One scripted finger event: at the start of a frame, before the frame runs.
+// One scripted event at the start of a frame, before the frame runs: what the
+// finger does, or what the system does to the game (its back key, sending it
+// away, bringing it back), which has no position.
 struct ScriptTouch {
-    // What the finger does.
-    enum class Phase { Down, Move, Up, Cancel };
+    enum class Phase { Down, Move, Up, Cancel, Back, Background, Foreground };
 
     unsigned long frame = 0;  // frames count from 0
     Phase phase = Phase::Down;
-    LogicalPoint position;  // logical 320 x 480 coordinates
+    LogicalPoint position;  // logical 320 x 480 coordinates; unused by the system's events
+
+    // Whether this is a finger event, with a position.
+    bool isTouch() const { return phase <= Phase::Cancel; }
 };
 
 // A line the parser rejected.
@@ -25,7 +29,8 @@ struct ScriptError {
 };
 
 // A touch script: one event a line, `<frame> down|move|up|cancel <x> <y>` in logical
-// coordinates, or `<frame> dt <seconds>` for the time step of that frame. '#'
+// coordinates, `<frame> back|background|foreground`, or `<frame> dt <seconds>` for
+// the time step of that frame. '#'
 // starts a comment; blank lines are allowed. Events are kept ordered by frame,
 // lines of the same frame in the order written.
 class TouchScript {
@@ -36,7 +41,7 @@ public:
     // Reads and parses a file; false (with an error at line 0) when it cannot be read.
     bool loadFile(const std::string& path);
 
-    // The touches, ordered by frame.
+    // The events, ordered by frame.
     const std::vector<ScriptTouch>& getTouches() const { return _touches; }
     // The recorded frame times by frame number.
     const std::map<unsigned long, float>& getFrameTimes() const { return _frameTimes; }

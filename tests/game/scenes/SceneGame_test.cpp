@@ -7,10 +7,14 @@
 #include "frw/message/parameters.h"
 #include "frw/platform/platform.h"
 #include "frw/res/font.h"
+#include "frw/res/gui/button.h"
 #include "frw/res/quad.h"
+#include "frw/res/sprite.h"
 #include "game/scenes/ChangeLevel.h"
+#include "game/scenes/ChangeLevelStar.h"
 #include "game/scenes/GameGui.h"
 #include "game/scenes/PauseButtons.h"
+#include "game/scenes/ResultButtons.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/ScenePause.h"
 #include "game/world/cTumboBall.h"
@@ -135,6 +139,10 @@ TEST_F(SceneGameTest, PausingWorksOnlyWhilePlaying) {
     frw::callback::manager::PauseOn()->dispatch();
     EXPECT_EQ(scene->_state, SceneGame::kStatePaused);
     EXPECT_TRUE(SceneGame::pause);
+    // Sent away, the game runs no frame: the still picture shows the pause already.
+    EXPECT_FLOAT_EQ(scene->_pauseScreen->_progress, 1.0f);
+    EXPECT_EQ(scene->_pauseScreen->_resume->getOpacity(), 255);
+    EXPECT_EQ(scene->_pauseShade->getOpacity(), 127);
     frames(kFramesPerSecond / 2);
     EXPECT_FLOAT_EQ(scene->_pauseScreen->_progress, 1.0f);
     EXPECT_EQ(scene->_pauseShade->getOpacity(), 127);
@@ -208,6 +216,35 @@ TEST_F(SceneGameTest, AFasterFinishEarnsMoreStarsAndOnlyABetterResultIsSaved) {
     }
 }
 
+// With the result up, the three stars just earned and the total lie in view:
+// no button covers a star, and the shade darkens the curtain under them.
+TEST_F(SceneGameTest, TheResultShowsTheStarsEarnedAndTheTotal) {
+    enterGame();
+    SceneGame* scene = game();
+    playUntilTheFirstBall();
+    send(SceneGame::kMessageLevelEnd);
+    runUntil([&] { return scene->_state == SceneGame::kStateResult; });
+    ASSERT_EQ(scene->_state, SceneGame::kStateResult);
+    frames(kFramesPerSecond);
+    auto box = [](engine::Point at, engine::Size size) {
+        return engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    };
+    for (frw::res::gui::button* b : {static_cast<frw::res::gui::button*>(scene->_postButton),
+                                     static_cast<frw::res::gui::button*>(scene->_continueButton),
+                                     static_cast<frw::res::gui::button*>(scene->_quitButton)}) {
+        const engine::Rect button = box(b->position(), b->size());
+        for (int i = 0; i < 3; ++i) {
+            frw::res::sprite* star = scene->_changeLevel->_stars[i]->_star;
+            ASSERT_NE(star, nullptr);
+            const engine::Rect slot = box(ChangeLevel::kStarHomes[i], star->size());
+            const bool apart = button.getMaxX() <= slot.getMinX() || slot.getMaxX() <= button.getMinX() ||
+                               button.getMaxY() <= slot.getMinY() || slot.getMaxY() <= button.getMinY();
+            EXPECT_TRUE(apart) << b->_name << " covers star " << i;
+        }
+    }
+    EXPECT_LT(scene->_resultShade->_priority, ChangeLevel::kLabelPriority) << "the shade lies over the total";
+}
+
 TEST_F(SceneGameTest, TheFirstFullSetOfStarsLeadsToTheEndingOnce) {
     start(kRegistry);
     // Every level but the first holds a star.
@@ -269,8 +306,8 @@ TEST_F(SceneGameTest, ThePauseButtonsDoNothingOnceResumed) {
     EXPECT_EQ(scene->_state, SceneGame::kStatePlaying);
     EXPECT_EQ(nextScene(), "");
     // Nor do the buttons' messages arriving late from another state.
-    for (unsigned id : {kPauseMessageExit, kPauseMessageBack, kPauseMessageResume, kPauseMessageConfirm,
-                        kPauseMessageRestart}) {
+    for (unsigned id :
+         {kPauseMessageExit, kPauseMessageBack, kPauseMessageResume, kPauseMessageConfirm, kPauseMessageRestart}) {
         send(id);
         EXPECT_EQ(scene->_state, SceneGame::kStatePlaying) << id;
     }

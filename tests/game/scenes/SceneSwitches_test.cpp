@@ -3,6 +3,7 @@
 #include "frw/res/gui/menuext.h"
 #include "game/MarkerFile.h"
 #include "game/scenes/GameOver.h"
+#include "game/scenes/ResultButtons.h"
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneMenu.h"
 #include "game/scenes/ScenePause.h"
@@ -106,7 +107,8 @@ TEST_F(SceneSwitchesTest, QuittingOnTheResultScreenGoesToTheMenu) {
              30 * kFramesPerSecond);
     ASSERT_EQ(game->_state, SceneGame::kStateResult);
     frames(kFramesPerSecond);
-    ASSERT_TRUE(tapUntilLeaving(260.0f, 240.0f, "exit on the result screen"));
+    const engine::Point exit = game->_quitButton->position();
+    ASSERT_TRUE(tapUntilLeaving(exit.x, exit.y, "exit on the result screen"));
     ASSERT_TRUE(arrive("SceneMenu"));
     EXPECT_FALSE(SceneGame::disableball) << "the menu does not inherit a stopped play field";
     expectWholeNotices();

@@ -5,12 +5,14 @@
 #include "game/GameData.h"
 #include "game/scenes/AimingPlayer.h"
 #include "game/scenes/GameOver.h"
+#include "game/scenes/ResultButtons.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneLevelsButton.h"
 #include "game/scenes/SceneMenu.h"
 #include "game/scenes/SceneWorldMap.h"
 #include "game/scenes/SelectLevels.h"
+#include "game/scenes/TextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +90,9 @@ protected:
     ::testing::AssertionResult arrive(const char* name, int seconds = 10) {
         runUntil([&] { return settled() && director()->_sceneName == name; }, seconds * kFramesPerSecond);
         if (!settled() || director()->_sceneName != name) {
-            return ::testing::AssertionFailure() << "waiting for " << name << ", the game is in "
-                                                 << director()->_sceneName << " (switch state " << director()->_state
-                                                 << ", next \"" << nextScene() << "\")";
+            return ::testing::AssertionFailure()
+                   << "waiting for " << name << ", the game is in " << director()->_sceneName << " (switch state "
+                   << director()->_state << ", next \"" << nextScene() << "\")";
         }
         _visited.push_back(name);
         frames(kFramesPerSecond / 2);
@@ -190,8 +192,8 @@ protected:
             },
             200 * kFramesPerSecond);
         if (game->_state != SceneGame::kStateCompleted) {
-            return ::testing::AssertionFailure() << "the level was not won, game state " << game->_state << " after "
-                                                 << shots << " shots";
+            return ::testing::AssertionFailure()
+                   << "the level was not won, game state " << game->_state << " after " << shots << " shots";
         }
         return ::testing::AssertionSuccess();
     }
@@ -203,7 +205,8 @@ protected:
         runUntil([&] { return game->_state == SceneGame::kStatePlaying; }, 20 * kFramesPerSecond);
         shoot("game-waiting");
         runUntil([&] { return game->_state == SceneGame::kStateTimeOver; }, 200 * kFramesPerSecond);
-        if (game->_state != SceneGame::kStateTimeOver) return ::testing::AssertionFailure() << "the clock never ran out";
+        if (game->_state != SceneGame::kStateTimeOver)
+            return ::testing::AssertionFailure() << "the clock never ran out";
         frames(kFramesPerSecond / 2);
         shoot("time-over");
         return ::testing::AssertionSuccess();
@@ -217,7 +220,8 @@ protected:
         if (game->_state != SceneGame::kStateResult) return ::testing::AssertionFailure() << "no result screen";
         frames(kFramesPerSecond);
         shoot("result");
-        return tapUntilLeaving(160.0f, 240.0f, "continue on the result screen");
+        const engine::Point next = game->_continueButton->position();
+        return tapUntilLeaving(next.x, next.y, "continue on the result screen");
     }
 
     // The game-over scene: back to the menu, once its buttons show.
@@ -263,8 +267,12 @@ protected:
 
     // With FIZZLE_SCREENS_DIR set: the frame just drawn as the next numbered
     // picture, "b07-result.png" for the seventh of the second run photographed.
+    // Every text on a photographed screen must be readable.
     void shoot(const std::string& what) {
         if (_screensDir.empty()) return;
+        for (const LowContrastText& text : TextContrast(runner().getRenderer(), _windowWidth, _windowHeight).check())
+            ADD_FAILURE() << "on the " << what << " screen, " << _language << " " << _windowWidth << "x"
+                          << _windowHeight << ": " << text.describe();
         if (_shots == 0) _run = _runsPhotographed++;
         char name[160];
         std::snprintf(name, sizeof(name), "%c%02d-%s.png", static_cast<char>('a' + _run % 26), ++_shots, what.c_str());
@@ -288,7 +296,9 @@ protected:
     // The menu has come in and no request covers it.
 private:
     bool menuIdle() {
-        const auto idle = [] { return menu() && menu()->_state != SceneMenu::kStateEntering && !menu()->_requestReview; };
+        const auto idle = [] {
+            return menu() && menu()->_state != SceneMenu::kStateEntering && !menu()->_requestReview;
+        };
         runUntil(idle, 10 * kFramesPerSecond);
         return idle();
     }

@@ -8,6 +8,7 @@ from PIL import Image, ImageChops, ImageFilter
 from . import balls
 from . import canvas as cv
 from . import characters as ch
+from . import glyphs as gl
 from . import ui
 from .painter import Painter, hills, sparkle_field, tree
 
@@ -175,6 +176,13 @@ def world_map(dev):
     return p.done().convert("RGB")
 
 
+def badge(p, glyph, cx, cy, size, fill):
+    """A button symbol (glyphs.py) drawn into a backdrop, size layout units wide, centred on (cx, cy)."""
+    d = p.R(size)
+    side = int(d * 1.4)
+    p.put(ui.symbol(side, side, glyph, side / 2.0, side / 2.0, d, fill), cx, cy)
+
+
 def select_level(dev):
     p = Painter(dev)
     p.vgrad(((0, (200, 140, 90)), (1, (150, 96, 60))), 0, 480)
@@ -190,10 +198,10 @@ def select_level(dev):
         p.outlined(p.mask().rect((8, y - 4, 312, y + 6)), ((230, 180, 120), (170, 110, 60)), width=0.8)
         for x in (20, 300):
             p.outlined(p.mask().polygon([(x - 6, y + 6), (x + 6, y + 6), (x, y + 16)]), (150, 96, 50), width=0.6)
-    p.outlined(p.mask().rrect((10, 6, 200, 64), 12), ((120, 70, 170), (80, 40, 120)), width=1.2)
+    p.outlined(p.mask().rrect((10, 6, 112, 64), 12), ((120, 70, 170), (80, 40, 120)), width=1.2)
     st = ui.star_pic(dev.px(34))
     p.put(st, 36, 35)
-    p.text("LEVELS", 118, 35, 22, fill=(255, 246, 220), ink=(60, 24, 70), max_w=140)
+    badge(p, gl.grid, 82, 35, 30, (255, 246, 220))
     return p.done().convert("RGB")
 
 
@@ -224,15 +232,13 @@ def curtain(dev):
         for x in (14, 306):
             p.fill(p.mask().circle(x, y + 11, 2.6), (90, 90, 110))
     p.outlined(p.mask().rrect((70, 24, 250, 76), 14), ((70, 34, 90), (40, 16, 56)), width=1.4)
-    p.text("TOTAL", 160, 33, 9, fill=(255, 230, 160), ink=(40, 16, 56), outline=0.1)
+    badge(p, gl.trophy, 92, 50, 22, ((255, 246, 150), (246, 160, 10)))
     for (x, y), d in (((65, 260), 70), ((165, 220), 84), ((260, 260), 70)):
         well = p.mask().circle(x, y, d * 0.5)
         p.fill(well, (90, 50, 24), 0.5)
         p.put(ui.star_pic(dev.px(d * 0.9), empty=True), x, y)
     p.outlined(p.mask().rrect((236, 380, 318, 440), 12), ((255, 250, 235), (230, 214, 180)), width=1.2)
-    p.text("LEVEL", 277, 391, 9, fill=(120, 60, 30), ink=(255, 255, 255), outline=0.12, shadow=False)
-    p.text("FRAGILE  \u2022  FIZZY BALLS", 160, 329, 10, fill=(160, 40, 40), ink=(240, 200, 150), outline=0.1,
-           shadow=False)
+    badge(p, gl.grid, 277, 392, 14, (170, 110, 60))
     return p.done().convert("RGB")
 
 

@@ -10,6 +10,8 @@ from functools import lru_cache
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
+from . import words
+
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
 SANS = FONT_DIR + "DejaVuSans.ttf"
 SANS_BOLD = FONT_DIR + "DejaVuSans-Bold.ttf"
@@ -288,6 +290,7 @@ def text_size(txt, font_path, size):
 def label(txt, font_path, size, fill=(255, 255, 255), outline=(40, 20, 50), outline_w=0.0,
           shadow_off=(0, 0), shadow_op=0.0, grad=None, max_w=None, ss=2):
     """A tight picture of one line of text with outline, gradient fill and shadow."""
+    words.drawn(txt)
     size_px = size
     if max_w is not None:
         while size_px > 6 and text_size(txt, font_path, size_px)[0] + 2 * outline_w > max_w:

@@ -12,12 +12,19 @@ from .texts import charset
 
 # name: font file, em size in logical units, outline (em fraction), shadow (em fraction),
 #       fill top, fill bottom, outline colour, padding between lines
+# Outlines are near black, so that the colours labels are given (magenta, pink, pale blue)
+# keep their contrast against any picture behind them.
+DARK_INK = (16, 6, 22)
 FONTS = {
     "Texts": (cv.SANS, 11.5, 0.0, 0.0, (255, 255, 255), (255, 255, 255), (0, 0, 0), 1),
-    "gamegui": (cv.SANS_BOLD, 18.0, 0.12, 0.06, (255, 255, 255), (255, 236, 200), (44, 20, 60), 0),
-    "gamepopup": (cv.SANS_BOLD, 38.0, 0.1, 0.07, (255, 255, 255), (255, 226, 170), (48, 18, 64), 0),
-    "popuppoint": (cv.SANS_BOLD, 15.0, 0.13, 0.06, (255, 255, 255), (255, 240, 200), (44, 20, 60), 0),
-    "exit": (cv.SANS_BOLD, 17.0, 0.11, 0.05, (255, 255, 255), (255, 238, 214), (44, 20, 60), 0),
+    "gamegui": (cv.SANS_BOLD, 18.0, 0.18, 0.06, (255, 255, 255), (255, 250, 240), DARK_INK, 0),
+    "gamepopup": (cv.SANS_BOLD, 38.0, 0.1, 0.07, (255, 255, 255), (255, 226, 170), DARK_INK, 0),
+    "popuppoint": (cv.SANS_BOLD, 15.0, 0.2, 0.06, (255, 255, 255), (255, 240, 200), DARK_INK, 0),
+    "exit": (cv.SANS_BOLD, 17.0, 0.11, 0.05, (255, 255, 255), (255, 238, 214), DARK_INK, 0),
+    # Small figures on light tiles and bubbles: bold, with an outline that stays at small sizes.
+    "numbers": (cv.SANS_BOLD, 10.0, 0.22, 0.0, (255, 255, 255), (255, 255, 255), DARK_INK, 1),
+    # The notices' titles, drawn at their own size: open letters at 480 pixels wide too.
+    "notice": (cv.SANS_BOLD, 8.5, 0.0, 0.0, (255, 255, 255), (255, 255, 255), (0, 0, 0), 1),
 }
 
 FACE_NAMES = {cv.SANS: "DejaVu Sans", cv.SANS_BOLD: "DejaVu Sans Bold"}

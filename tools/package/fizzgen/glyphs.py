@@ -69,13 +69,6 @@ def arrow_left(b):
     b.m.polygon(b.pts([(12, 50), (48, 16), (48, 36), (88, 36), (88, 64), (48, 64), (48, 84)]))
 
 
-def back_curve(b):
-    pts = [b.p(50 + 30 * math.cos(math.radians(a)), 54 + 28 * math.sin(math.radians(a)))
-           for a in range(-90, 181, 10)]
-    b.m.line(pts, b.u(13))
-    b.m.polygon(b.pts([(50, 6), (50, 46), (24, 26)]))
-
-
 def check(b):
     b.m.line(b.pts([(16, 52), (40, 76), (86, 24)]), b.u(15))
 

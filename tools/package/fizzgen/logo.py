@@ -5,6 +5,7 @@ import math
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from . import canvas as cv
+from . import words
 
 LETTER_COLOURS = [(236, 60, 60), (252, 160, 20), (250, 210, 30), (70, 190, 70), (40, 130, 236), (160, 80, 220)]
 INK = (52, 24, 60)
@@ -40,6 +41,7 @@ def candy_letter(ch, size_px, color, tilt=0.0):
 
 
 def word(text, size_px, colours, overlap=0.2, tilts=None):
+    words.drawn(text)
     letters = [candy_letter(ch, size_px, colours[i % len(colours)], (tilts or [0])[i % len(tilts or [0])])
                for i, ch in enumerate(text)]
     step = [int(l.width - size_px * overlap) for l in letters]
@@ -99,7 +101,7 @@ def twinkle(dev, units=30):
     return img
 
 
-def sign(dev, text="by Narwell"):
+def sign(dev, text="NARWELL"):
     """A little wooden sign hanging from two ropes from the top edge (hotspot: top centre)."""
     s = dev.s
     w, h = dev.px(100), dev.px(56)

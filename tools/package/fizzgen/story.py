@@ -288,7 +288,6 @@ def loading(dev):
     p.put(t, 160, 190)
     for i in range(7):
         p.put(ball_pic(dev, i, 24), 64 + i * 32, 330 + 6 * math.sin(i * 1.1))
-    p.text("LOADING...", 160, 390, 20, fill=(255, 255, 255), ink=(60, 30, 80))
     return p.done().convert("RGB")
 
 

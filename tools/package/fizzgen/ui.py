@@ -71,37 +71,13 @@ def symbol(w, h, draw, cx, cy, d, fill=(255, 255, 255), ink=INK, ow=None):
     return out
 
 
-def word(img, text, cx, cy, max_w, size, fill=(255, 255, 255), ink=INK):
-    lab = cv.label(text, cv.SANS_BOLD, size, fill=fill, outline=ink, outline_w=max(1.2, size * 0.14),
-                   max_w=max_w, shadow_off=(0, size * 0.06), shadow_op=0.5)
-    cv.center_on(img, lab, cx, cy)
-    return img
-
-
-def button(dev, w_units, h_units, color, glyph=None, text=None, shape="circle", glyph_size=0.55,
-           text_size=None, glyph_fill=(255, 255, 255), ribbon=False):
-    """A complete button picture: body, symbol and English word."""
+def button(dev, w_units, h_units, color, glyph, shape="circle", glyph_size=0.55, glyph_fill=(255, 255, 255)):
+    """A complete button picture: body and symbol."""
     w, h = dev.px(w_units), dev.px(h_units)
     img, (x0, y0, x1, y1) = candy(w, h, color, shape)
     bw, bh = x1 - x0, y1 - y0
-    cx = (x0 + x1) / 2.0
-    if text and glyph and not ribbon:
-        gd = min(bw, bh) * glyph_size * 0.85
-        img.alpha_composite(symbol(w, h, glyph, cx, y0 + bh * 0.4, gd, glyph_fill))
-        word(img, text, cx, y0 + bh * 0.77, bw * 0.8, text_size or bh * 0.2)
-    elif glyph:
-        gd = min(bw, bh) * glyph_size
-        img.alpha_composite(symbol(w, h, glyph, cx, (y0 + y1) / 2.0 - bh * 0.02, gd, glyph_fill))
-    elif text:
-        word(img, text, cx, (y0 + y1) / 2.0, bw * 0.82, text_size or bh * 0.42)
-    if ribbon and text:
-        rh = bh * 0.3
-        rb = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        rm = cv.Mask(w, h).rrect((x0 - bw * 0.04, y1 - rh * 0.9, x1 + bw * 0.04, y1 + rh * 0.1), rh * 0.3).done()
-        cv.paint(rb, rm.filter(ImageFilter.MaxFilter(3)), INK)
-        cv.paint(rb, rm, cv.vgrad(w, h, ((0, (255, 250, 235)), (1, (236, 222, 196))), y1 - rh, y1))
-        img.alpha_composite(rb)
-        word(img, text, cx, y1 - rh * 0.4, bw * 0.95, rh * 0.62, fill=cv.shade(color, 0.7), ink=(255, 255, 255))
+    gd = min(bw, bh) * glyph_size
+    img.alpha_composite(symbol(w, h, glyph, (x0 + x1) / 2.0, (y0 + y1) / 2.0 - bh * 0.02, gd, glyph_fill))
     return img
 
 
@@ -162,7 +138,7 @@ def tile(dev, w_units, h_units):
         cv.paint(img, nail, cv.radial(w, h, cx - s, cy - s, s * 3, ((0, (250, 250, 255)), (1, (120, 120, 140)))))
     cx, cy = w / 2.0, h / 2.0
     for sx, sy, sd in ((-25.5, -3.5, 31), (0, -15, 40), (26, -4, 32)):
-        st = star_pic(dev.px(sd * 0.78), empty=True)
+        st = star_pic(dev.px(sd), empty=True)
         cv.center_on(img, st, cx + sx * s, cy + sy * s)
     plate = cv.Mask(w, h).rrect((cx - s * 24, cy + s * 9, cx + s * 24, cy + s * 31), s * 10).done()
     cv.paint(img, plate.filter(ImageFilter.MaxFilter(5)), INK)
@@ -196,13 +172,14 @@ def bubble(dev, w_units=320, h_units=108):
 def marker(dev, kind):
     """Map marker: a round bubble whose tail tip is the hotspot (bottom centre)."""
     s = dev.s
-    w, h = dev.px(72), dev.px(68)
+    w, h = dev.px(88), dev.px(68)
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     tip = (w / 2.0, h - 2 * s)
     m = cv.Mask(w, h)
-    # The game writes the number at (tip - 24, tip - 35), or (tip - 18, tip - 40) when locked.
+    # The game writes the number at (tip - 24, tip - 35), or (tip - 18, tip - 40) when locked;
+    # the status bubble reaches well left of it, so that two figures keep off its outline.
     if kind == "status":
-        cx, cy, r = w / 2.0 - 11 * s, tip[1] - 35 * s, 23 * s
+        cx, cy, r = w / 2.0 - 14 * s, tip[1] - 35 * s, 27 * s
     elif kind == "locked":
         cx, cy, r = w / 2.0 - 7 * s, tip[1] - 40 * s, 21 * s
     else:
@@ -217,7 +194,7 @@ def marker(dev, kind):
     cv.paint(img, body, cv.vgrad(w, h, ((0, cv.shade(colour, 1.2)), (1, cv.shade(colour, 0.8))), cy - r, tip[1]))
     if kind == "status":
         st = star_pic(dev.px(17))
-        cv.center_on(img, st, cx + 12 * s, cy)
+        cv.center_on(img, st, cx + 14 * s, cy)
     elif kind == "locked":
         lock = cv.Mask(w, h)
         lx = cx + 10 * s
