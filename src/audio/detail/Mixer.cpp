@@ -48,13 +48,14 @@ void Mixer::skip(int frames) {
 const int16_t* Mixer::framesOf(Voice& voice, size_t span) {
     const Sound& sound = *voice.sound;
     if (!sound.streamed()) return sound._samples.data() + voice.position * sound._channels;
-    if (!voice.placed) voice.placed = voice.stream->seek(voice.position);
-    const size_t got = voice.placed ? voice.stream->read(_decoded.data(), span) : 0;
-    // Data damaged past recovery plays as silence, and the playback still ends on time.
+    if (voice.stream && !voice.placed) voice.placed = voice.stream->seek(voice.position);
+    const size_t got = voice.stream && voice.placed ? voice.stream->read(_decoded.data(), span) : 0;
+    // Data damaged past recovery plays as silence to the playback's end, which
+    // still comes on time; it is not sought into again on every block.
     if (got < span) {
         std::fill(_decoded.begin() + static_cast<std::ptrdiff_t>(got * sound._channels),
                   _decoded.begin() + static_cast<std::ptrdiff_t>(span * sound._channels), 0);
-        voice.placed = false;
+        voice.stream.reset();
     }
     return _decoded.data();
 }

@@ -32,7 +32,8 @@ struct Voice {
     bool active = false;
     uint32_t generation = 0;
     uint64_t started = 0;
-    // A streamed sound's decoder for this playback; `placed` while it stands at `position`.
+    // A streamed sound's decoder for this playback, `placed` while it stands at
+    // `position`; dropped once its data fails, the rest of the playback silent.
     std::unique_ptr<OggStreamDecoder> stream;
     bool placed = false;
 };
