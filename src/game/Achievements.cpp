@@ -1,6 +1,7 @@
 #include "game/Achievements.h"
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/FileUtils.h"
 #include "frw/callback/manager.h"
 #include "frw/core/scene.h"
 #include "frw/file/AtomicFile.h"
@@ -185,12 +186,10 @@ void Achievements::Init() {
 
 void Achievements::Load() {
     const std::string path = frw::platform::GetDocumentFile(kStateFile);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
     unsigned char bytes[AchievementsFiles::kStateSize];
-    const std::size_t got = std::fread(bytes, 1, sizeof(bytes), file);
-    std::fclose(file);
-    AchievementsFiles::parseState(bytes, got, _shown, _progress);
+    const long got = engine::readFileStart(path, bytes, sizeof(bytes));
+    if (got < 0) return;
+    AchievementsFiles::parseState(bytes, static_cast<std::size_t>(got), _shown, _progress);
 }
 
 bool Achievements::Save() {

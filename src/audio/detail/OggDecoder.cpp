@@ -81,7 +81,8 @@ bool pagesIntact(const unsigned char* data, size_t size) {
             continue;
         }
         const ogg_int64_t position = ogg_page_granulepos(&page);
-        intact = pageSerial == serial && ogg_page_pageno(&page) == pageno + 1 && (position == -1 || position >= granule);
+        intact =
+            pageSerial == serial && ogg_page_pageno(&page) == pageno + 1 && (position == -1 || position >= granule);
         pageno = ogg_page_pageno(&page);
         if (position != -1) granule = position;
     }
