@@ -55,18 +55,15 @@ bool nestedWithin(const char* data, size_t size, int maxDepth) {
             at = skipPast(open + 9, end, "]]>");
         } else if (left >= 2 && open[1] == '?') {
             at = skipPast(open + 2, end, "?>");
-        } else if (left >= 2 && open[1] == '!') {
-            at = tagEnd(open, end);
         } else {
             const char* close = tagEnd(open, end);
             if (left >= 2 && open[1] == '/') {
-                --depth;
-            } else if (close == end || close[-1] != '/') {
+                depth = depth > 0 ? depth - 1 : 0;
+            } else if (left >= 2 && open[1] != '!' && (close == end || close[-1] != '/')) {
                 if (++depth > maxDepth) return false;
             }
-            at = close;
+            at = close == end ? end : close + 1;
         }
-        if (at < end) ++at;
     }
     return true;
 }
