@@ -128,10 +128,12 @@ FileUtils::~FileUtils() = default;
 void FileUtils::setPackageRoot(const std::string& dir) {
     _packageRoot = absoluteFolder(dir);
     _archive.reset();
+    _unreadableArchive = false;
     const std::string path = _packageRoot.empty() ? _packageRoot : _packageRoot.substr(0, _packageRoot.size() - 1);
     if (!isRegularFile(path)) return;
     std::string reason;
     _archive = PackageArchive::open(path, reason);
+    _unreadableArchive = !_archive;
     if (!_archive) std::fprintf(stderr, "package: cannot read %s as a zip archive: %s\n", path.c_str(), reason.c_str());
 }
 

@@ -39,6 +39,9 @@ public:
     // read is named on stderr with the reason, and nothing is found in it.
     void setPackageRoot(const std::string& dir);
     const std::string& getPackageRoot() const { return _packageRoot; }
+    // False when the package root is a file that could not be read as a zip
+    // archive: nothing of the game can be found then, so it should not start.
+    bool isPackageReadable() const { return !_unreadableArchive; }
 
     // Subfolder of the package searched before its root ("iphone", "ipad"); empty for none.
     void setResourceDirectory(const std::string& dir);
@@ -88,6 +91,7 @@ private:
     std::string _resourceDirectory;
     std::string _writablePath;
     bool _popupNotify = true;
+    bool _unreadableArchive = false;
 };
 
 }  // namespace engine

@@ -118,4 +118,69 @@ TEST_F(PackageArchiveTest, AFileThatIsNoArchiveIsNamedAndHoldsNothing) {
     EXPECT_EQ(read("both.txt"), "<missing>");
 }
 
+// Little-endian bytes of a value.
+std::string le(uint64_t value, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// An end record (and for zip64 its locator and record) declaring `entries`,
+// with no directory behind it: the claim alone must be refused, before libzip
+// reads a directory that size.
+std::string lyingDirectory(uint64_t entries, bool zip64) {
+    std::string bytes;
+    if (zip64) {
+        bytes += le(0x06064b50, 4) + le(44, 8) + le(45, 2) + le(45, 2) + le(0, 4) + le(0, 4) + le(entries, 8) +
+                 le(entries, 8) + le(0, 8) + le(0, 8);
+        bytes += le(0x07064b50, 4) + le(0, 4) + le(0, 8) + le(1, 4);
+        entries = 0xffff;
+    }
+    return bytes + le(0x06054b50, 4) + le(0, 2) + le(0, 2) + le(entries, 2) + le(entries, 2) + le(0, 4) + le(0, 4) +
+           le(0, 2);
+}
+
+TEST_F(PackageArchiveTest, ADirectoryOfTooManyEntriesIsRefusedUnread) {
+    const struct {
+        uint64_t entries;
+        bool zip64;
+    } cases[] = {{20000, false}, {1000000, true}};
+    for (const auto& c : cases) {
+        const std::string bogus = _sandbox.package() + "many.zip";
+        testsupport::writeFile(bogus, lyingDirectory(c.entries, c.zip64));
+        ::testing::internal::CaptureStderr();
+        files()->setPackageRoot(bogus);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("its directory lists " + std::to_string(c.entries) + " entries, over the 16384"),
+                  std::string::npos)
+            << log;
+        EXPECT_FALSE(files()->isPackageReadable());
+    }
+    files()->setPackageRoot(_zip);
+    EXPECT_TRUE(files()->isPackageReadable());
+}
+
+// An entry whose directory claims more than a file may have is refused
+// before anything is allocated for it; the others read as before.
+TEST_F(PackageArchiveTest, AnEntryClaimingMoreThanTheLimitIsNotRead) {
+    const std::string bomb = _sandbox.package() + "bomb.zip";
+    writeZip(bomb, {{"iphone/bomb.txt", "abc"}, {"iphone/fine.txt", "fine"}});
+    std::string bytes = testsupport::FileSandbox::contents(bomb);
+    // The entry's name follows its 46-byte header in the central directory,
+    // after the local header's copy; its uncompressed size, 3, becomes 3 GiB.
+    const size_t local = bytes.find("iphone/bomb.txt");
+    const size_t named = bytes.find("iphone/bomb.txt", local + 1);
+    ASSERT_NE(named, std::string::npos);
+    const size_t central = named - 46;
+    ASSERT_EQ(bytes.substr(central, 4), le(0x02014b50, 4));
+    bytes.replace(central + 24, 4, le(3ull << 30, 4));
+    testsupport::writeFile(bomb, bytes);
+    files()->setPackageRoot(bomb);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(read("bomb.txt"), "<missing>");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the entry iphone/bomb.txt claims 3221225472 bytes, over the"), std::string::npos) << log;
+    EXPECT_EQ(read("fine.txt"), "fine");
+}
+
 }  // namespace
