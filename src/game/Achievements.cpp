@@ -52,11 +52,11 @@ constexpr const char* kIdsFile = "achievemetssafe";
 // What the file manager's write streams hold unless a list needs more.
 constexpr int kStreamSize = 0x4000;
 
-// The whole of a retry file found through the file manager; empty when it is missing or empty.
+// The whole of a retry file of the writable directory; empty when it is missing or empty.
 std::vector<unsigned char> readRetryFile(const char* name) {
     std::vector<unsigned char> bytes;
     frw::file::manager* files = frw::file::manager::getInstance();
-    frw::file::StreamFile* stream = files ? files->open(name, "rb", nullptr, 0) : nullptr;
+    frw::file::StreamFile* stream = files ? files->openRecord(name) : nullptr;
     if (!stream) return bytes;
     if (stream->length() > 0) bytes.assign(stream->buffer(), stream->buffer() + stream->length());
     files->close(stream);

@@ -80,7 +80,7 @@ frw::res::manager* newLayer(const char* name) { return new frw::res::manager(nam
 // The "finish" file exists: the ending has been shown.
 bool finishSeen() {
     frw::file::manager* files = frw::file::manager::getInstance();
-    frw::file::StreamFile* seen = files->open(kFinishFile, "rb", nullptr, kFileBuffer);
+    frw::file::StreamFile* seen = files->openRecord(kFinishFile);
     if (!seen) return false;
     files->close(seen);
     return true;

@@ -306,4 +306,20 @@ TEST_F(ResSpriteTest, LongAnimationNamesAreCutButStillFound) {
     s->release();
 }
 
+// A PNG atlas damaged past its header gives way to the JPEG beside it, as a
+// missing one does.
+TEST_F(ResSpriteTest, ADamagedPngAtlasGivesWayToTheJpgBesideIt) {
+    writeAtlas("defs/items0.jpg", 64);
+    writeAtlas("defs/items0.png", 32);
+    std::string bytes = testsupport::FileSandbox::contents(packagePath("defs/items0.png"));
+    bytes.resize(bytes.size() / 2);
+    testsupport::writeFile(packagePath("defs/items0.png"), bytes);
+    testing::internal::CaptureStderr();
+    sprite* s = sprite::create("defs/hero.xml", "hero");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_textureWidth, 64);
+    s->release();
+}
+
 }  // namespace
