@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SpeakerRig.h"
 
 namespace {
@@ -23,6 +25,22 @@ TEST(NullOutput, ShortTimeStepsAddUpToWholeFrames) {
     EXPECT_FALSE(channel.isPlaying());
 
     rig.out->advanceTime(-1.0);
+    EXPECT_TRUE(rig.out->samples().empty());
+}
+
+// A step of days (a frame time of 1e300, infinity, NaN) neither overflows the
+// frame count nor fills the memory: it moves at most a minute.
+TEST(NullOutput, HugeTimeStepsMoveAMinuteAtMost) {
+    for (double seconds : {1e5, 1e300, std::numeric_limits<double>::infinity()}) {
+        Rig rig;
+        audio::Sound* sound = rig.constant(1000, audio::kSampleRate);
+        const audio::Channel channel = rig.speaker->play(sound);
+        rig.out->advanceTime(seconds);
+        EXPECT_EQ(rig.out->samples().size() / 2, static_cast<size_t>(60 * audio::kSampleRate)) << seconds;
+        EXPECT_FALSE(channel.isPlaying()) << seconds;
+    }
+    Rig rig;
+    rig.out->advanceTime(std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(rig.out->samples().empty());
 }
 
