@@ -22,6 +22,7 @@ void Mixer::render(int16_t* out, int frames) {
         for (Voice& voice : _voices) {
             if (voice.active && !voice.paused) mixVoice(voice, gainOf(voice), mix, static_cast<size_t>(block));
         }
+        _limiter.apply(mix, static_cast<size_t>(block));
         for (int i = 0; i < block * kOutputChannels; ++i) {
             out[i] = static_cast<int16_t>(std::lrint(std::clamp(mix[i], -32768.0f, 32767.0f)));
         }

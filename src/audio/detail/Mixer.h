@@ -14,6 +14,7 @@
 #include "audio/Format.h"
 #include "audio/Output.h"
 #include "audio/Sound.h"
+#include "audio/detail/Limiter.h"
 #include "audio/detail/OggDecoder.h"
 
 namespace audio::detail {
@@ -112,6 +113,8 @@ private:
     std::array<float, kBlockFrames * kOutputChannels> _mix;
     // Frames just decoded from a streamed sound.
     std::array<int16_t, kBlockFrames * kOutputChannels> _decoded;
+    // Keeps the sum of the voices under -1 dBFS.
+    Limiter _limiter;
 };
 
 }  // namespace audio::detail
