@@ -44,4 +44,25 @@ TEST(NullOutput, HugeTimeStepsMoveAMinuteAtMost) {
     EXPECT_TRUE(rig.out->samples().empty());
 }
 
+// Stops are told in the same order whether the output mixes or only keeps
+// the time: a short sound started after a long one ends first either way.
+TEST(NullOutput, StopsComeInTheSameOrderMixedOrNot) {
+    for (bool mixes : {true, false}) {
+        Rig rig;
+        rig.out->setMixes(mixes);
+        audio::Sound* longer = rig.constant(1000, 300);
+        audio::Sound* shorter = rig.constant(1000, 100);
+        audiotest::RecordingListener listener;
+        longer->addListener(&listener, nullptr);
+        shorter->addListener(&listener, nullptr);
+        const audio::Channel first = rig.speaker->play(longer);
+        const audio::Channel second = rig.speaker->play(shorter);
+        rig.out->advance(512);
+        rig.speaker->pump();
+        ASSERT_EQ(listener.heard.size(), 2u) << mixes;
+        EXPECT_EQ(listener.heard[0], second) << mixes;
+        EXPECT_EQ(listener.heard[1], first) << mixes;
+    }
+}
+
 }  // namespace

@@ -40,9 +40,14 @@ float Mixer::gainOf(const Voice& voice) const {
 
 void Mixer::skip(int frames) {
     std::lock_guard<std::mutex> guard(_mutex);
-    if (frames <= 0) return;
-    for (Voice& voice : _voices) {
-        if (voice.active && !voice.paused) mixVoice(voice, 0.0f, nullptr, static_cast<size_t>(frames));
+    // In the blocks render() mixes in, so that playbacks end, and their stops
+    // are told, in the same order whether anyone listens or not.
+    while (frames > 0) {
+        const int block = std::min(frames, kBlockFrames);
+        for (Voice& voice : _voices) {
+            if (voice.active && !voice.paused) mixVoice(voice, 0.0f, nullptr, static_cast<size_t>(block));
+        }
+        frames -= block;
     }
 }
 
