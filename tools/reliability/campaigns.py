@@ -393,7 +393,7 @@ def main():
         print("package: %d cases, %d not as they should be" % (len(figures["package"]), len(bad)), flush=True)
         failed = failed or bool(bad)
     if "hostile" in parts:
-        figures["hostile"] = hostile.run(args.probe, ROOT, ENV, sanitizer_report)
+        figures["hostile"] = hostile.run(args.probe, ROOT, ENV, sanitizer_report, args.jobs)
         for c in figures["hostile"]:
             print("hostile: %s: exit %s%s%s" % (c["case"], c["rc"], " sanitizer report" if c["sanitizer"] else "",
                                                 "" if c["ok"] else " NOT AS IT SHOULD BE"), flush=True)

@@ -6,6 +6,7 @@ lies. Each case is a sanitized session from the logos into level 1.1, lost on
 time, to the game-over scene and back to the menu; it must end in time,
 without a sanitizer report, and with what the case checks."""
 
+import concurrent.futures
 import os
 import shutil
 import subprocess
@@ -111,17 +112,17 @@ def _session(probe, env, package, data):
         return "hang", "", ""
 
 
-def run(probe, root, env, sanitizer_report):
-    results = []
+def _one(probe, env, sanitizer_report, name, package, data, says, check):
+    rc, _, err = _session(probe, env, package, data)
+    ok = rc in (0, 3) and not sanitizer_report(err) and (not says or says in err) and (not check or check(data))
+    return dict(case=name, rc=rc, sanitizer=sanitizer_report(err), ok=ok,
+                said=[l for l in err.splitlines() if l.startswith(("E/", "W/", "files:", "package:"))][:3])
 
-    def one(name, package, data, says, check):
-        rc, out, err = _session(probe, env, package, data)
-        ok = rc in (0, 3) and not sanitizer_report(err) and (not says or says in err) and (not check or check(data))
-        results.append(dict(case=name, rc=rc, sanitizer=sanitizer_report(err), ok=ok,
-                            said=[l for l in err.splitlines() if l.startswith(("E/", "W/", "files:", "package:"))][:3]))
 
-    for name, on_data, on_package, says, check in cases():
-        scratch = tempfile.mkdtemp(prefix="fizzle-hostile-")
+def _folder_case(probe, root, env, sanitizer_report, case):
+    name, on_data, on_package, says, check = case
+    scratch = tempfile.mkdtemp(prefix="fizzle-hostile-")
+    try:
         data = os.path.join(scratch, "data")
         os.mkdir(data)
         package = os.path.join(root, "package")
@@ -131,17 +132,25 @@ def run(probe, root, env, sanitizer_report):
             on_package(package)
         if on_data:
             on_data(data, package)
-        try:
-            one(name, package, data, says, check)
-        finally:
-            shutil.rmtree(scratch, ignore_errors=True)
-    for name, lie, says in zip_cases():
-        scratch = tempfile.mkdtemp(prefix="fizzle-hostile-")
-        try:
-            archive = os.path.join(scratch, "package.zip")
-            _zip_of(os.path.join(root, "package"), archive, lie)
-            os.mkdir(os.path.join(scratch, "data"))
-            one(name, archive, os.path.join(scratch, "data"), says, None)
-        finally:
-            shutil.rmtree(scratch, ignore_errors=True)
-    return results
+        return _one(probe, env, sanitizer_report, name, package, data, says, check)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def _zip_case(probe, root, env, sanitizer_report, case):
+    name, lie, says = case
+    scratch = tempfile.mkdtemp(prefix="fizzle-hostile-")
+    try:
+        archive = os.path.join(scratch, "package.zip")
+        _zip_of(os.path.join(root, "package"), archive, lie)
+        os.mkdir(os.path.join(scratch, "data"))
+        return _one(probe, env, sanitizer_report, name, archive, os.path.join(scratch, "data"), says, None)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def run(probe, root, env, sanitizer_report, jobs=1):
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        folders = [pool.submit(_folder_case, probe, root, env, sanitizer_report, c) for c in cases()]
+        zips = [pool.submit(_zip_case, probe, root, env, sanitizer_report, c) for c in zip_cases()]
+        return [f.result() for f in folders + zips]
