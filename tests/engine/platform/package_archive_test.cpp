@@ -9,23 +9,11 @@
 #include "engine/platform/FileUtils.h"
 #include "frw/file/manager.h"
 #include "support/FileSandbox.h"
+#include "support/ZipFile.h"
 
 namespace {
 
 using engine::FileUtils;
-
-// Writes a zip archive of the given entries with libzip.
-void writeZip(const std::string& path, const std::map<std::string, std::string>& entries) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    zip_dir_add(archive, "iphone", ZIP_FL_ENC_UTF_8);
-    for (const auto& [name, contents] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, contents.data(), contents.size(), 0);
-        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 // What a read returned: its bytes, or "<missing>" (with the size cleared).
 template <typename Read>
@@ -43,11 +31,11 @@ class PackageArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _zip = _sandbox.package() + "fizzlecrate.zip";
-        writeZip(_zip, {{"iphone/both.txt", "device"},
-                        {"both.txt", "root"},
-                        {"rootonly.txt", "root only"},
-                        {"iphone/common/texts.xml", "<texts/>"},
-                        {"empty.txt", ""}});
+        testsupport::writeZip(_zip, {{"iphone/both.txt", "device"},
+                                     {"both.txt", "root"},
+                                     {"rootonly.txt", "root only"},
+                                     {"iphone/common/texts.xml", "<texts/>"},
+                                     {"empty.txt", ""}});
         files()->setPackageRoot(_zip);
         files()->setResourceDirectory("iphone");
     }
@@ -101,7 +89,7 @@ TEST_F(PackageArchiveTest, ReadsEntriesOfThePackageOrOfAnyOtherArchive) {
     EXPECT_EQ(fromZip(_zip, "nothing.txt"), "<missing>");
 
     const std::string other = _sandbox.package() + "other.zip";
-    writeZip(other, {{"a/b.txt", "other"}});
+    testsupport::writeZip(other, {{"a/b.txt", "other"}});
     EXPECT_EQ(fromZip(other, "a/b.txt"), "other");
     EXPECT_EQ(fromZip(other + ".missing", "a/b.txt"), "<missing>");
     EXPECT_EQ(text([](unsigned long* size) { return files()->getFileDataFromZip(nullptr, "a/b.txt", size); }),
@@ -116,6 +104,7 @@ TEST_F(PackageArchiveTest, AFileThatIsNoArchiveIsNamedAndHoldsNothing) {
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("cannot read " + bogus + " as a zip archive: "), std::string::npos) << log;
     EXPECT_EQ(read("both.txt"), "<missing>");
+    EXPECT_FALSE(files()->isPackageReadable()) << "the game must not start blind";
 }
 
 // Little-endian bytes of a value.
@@ -164,7 +153,7 @@ TEST_F(PackageArchiveTest, ADirectoryOfTooManyEntriesIsRefusedUnread) {
 // before anything is allocated for it; the others read as before.
 TEST_F(PackageArchiveTest, AnEntryClaimingMoreThanTheLimitIsNotRead) {
     const std::string bomb = _sandbox.package() + "bomb.zip";
-    writeZip(bomb, {{"iphone/bomb.txt", "abc"}, {"iphone/fine.txt", "fine"}});
+    testsupport::writeZip(bomb, {{"iphone/bomb.txt", "abc"}, {"iphone/fine.txt", "fine"}});
     std::string bytes = testsupport::FileSandbox::contents(bomb);
     // The entry's name follows its 46-byte header in the central directory,
     // after the local header's copy; its uncompressed size, 3, becomes 3 GiB.

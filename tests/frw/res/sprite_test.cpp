@@ -4,6 +4,7 @@
 #include "frw/res/animation.h"
 #include "frw/res/frame.h"
 #include "frw/res/spriteDefinition.h"
+#include "support/ZipFile.h"
 
 #include <string>
 #include <vector>
@@ -317,6 +318,21 @@ TEST_F(ResSpriteTest, ADamagedPngAtlasGivesWayToTheJpgBesideIt) {
     testing::internal::CaptureStderr();
     sprite* s = sprite::create("defs/hero.xml", "hero");
     testing::internal::GetCapturedStderr();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_textureWidth, 64);
+    s->release();
+}
+
+// In a zipped package the atlas is looked for among the archive's entries:
+// a JPEG atlas (the menu's background) is found there, not drawn black.
+TEST_F(ResSpriteTest, AnAtlasIsFoundInsideAZippedPackage) {
+    writeAtlas("defs/items0.jpg", 64);
+    const std::string zip = packagePath("package.zip");
+    testsupport::writeZip(zip,
+                          {{"defs/hero.xml", heroXml()},
+                           {"defs/items0.jpg", testsupport::FileSandbox::contents(packagePath("defs/items0.jpg"))}});
+    engine::FileUtils::getInstance()->setPackageRoot(zip);
+    sprite* s = sprite::create("defs/hero.xml", "hero");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->_textureWidth, 64);
     s->release();
