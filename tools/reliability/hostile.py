@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 GIB = 1 << 30
+NOT_REGULAR = "is not a regular file"
 
 
 def _sparse(path, size):
@@ -79,10 +80,12 @@ def cases():
         return whole
 
     return [
-        ("map is a FIFO", lambda d, p: os.mkfifo(os.path.join(d, "map")), None, None, None),
-        ("achievements is a FIFO", lambda d, p: os.mkfifo(os.path.join(d, "achievements")), None, None, None),
-        ("reviewcounter is a FIFO", lambda d, p: os.mkfifo(os.path.join(d, "reviewcounter")), None, None, None),
-        ("map links to /dev/zero", lambda d, p: os.symlink("/dev/zero", os.path.join(d, "map")), None, None, None),
+        ("map is a FIFO", lambda d, p: os.mkfifo(os.path.join(d, "map")), None, NOT_REGULAR, None),
+        ("achievements is a FIFO", lambda d, p: os.mkfifo(os.path.join(d, "achievements")), None, NOT_REGULAR, None),
+        ("reviewcounter is a FIFO", lambda d, p: os.mkfifo(os.path.join(d, "reviewcounter")), None, NOT_REGULAR,
+         None),
+        ("map links to /dev/zero", lambda d, p: os.symlink("/dev/zero", os.path.join(d, "map")), None, NOT_REGULAR,
+         None),
         ("map is a 64 GiB sparse file", lambda d, p: _sparse(os.path.join(d, "map"), 64 * GIB), None, None, None),
         ("reviewcounter is a 64 GiB sparse file", lambda d, p: _sparse(os.path.join(d, "reviewcounter"), 64 * GIB),
          None, "over the 1048576 a file may have", None),

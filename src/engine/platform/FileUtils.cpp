@@ -78,6 +78,8 @@ int openRegularFile(const std::string& path) {
     if (fd < 0) return -1;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!S_ISDIR(info.st_mode))
+            std::fprintf(stderr, "files: %s is not a regular file (a FIFO or a device): not read\n", path.c_str());
         ::close(fd);
         errno = EINVAL;
         return -1;

@@ -14,7 +14,8 @@ constexpr unsigned long kMaxFileSize = 64ul << 20;
 
 // Opens a regular file of the disk for reading; -1 (errno set) for anything
 // else. A FIFO, a device or a folder is refused without blocking, whatever
-// its name. The descriptor blocks as usual once open; close it with ::close.
+// its name (a FIFO or a device named on stderr). The descriptor blocks as
+// usual once open; close it with ::close.
 int openRegularFile(const std::string& path);
 // Reads a whole regular file of the disk of at most maxSize bytes: a new
 // array (free it with delete[]) with its size stored, or null with size 0
