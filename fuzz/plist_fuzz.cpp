@@ -7,13 +7,13 @@
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -43,7 +43,8 @@ const std::string& sheetPath() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > 0x100000) return 0;
+    // Up to 8 MB: package XML of megabytes, and nests as deep as a stack cannot take.
+    if (size > (8u << 20)) return 0;
     std::FILE* file = std::fopen(sheetPath().c_str(), "wb");
     if (!file) return 0;
     std::fwrite(data, 1, size, file);

@@ -9,7 +9,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > 0x100000) return 0;
+    // Up to 8 MB: package XML of megabytes, and nests as deep as a stack cannot take.
+    if (size > (8u << 20)) return 0;
     frw::res::spriteDefinition definition;
     const bool read = frw::res::spriteDefinition::read(reinterpret_cast<const char*>(data), size, "hero", &definition);
     if (!read && !definition.animations.empty()) __builtin_trap();

@@ -1,6 +1,7 @@
 #include "game/Achievements.h"
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/FileUtils.h"
 #include "frw/callback/manager.h"
 #include "frw/core/scene.h"
 #include "frw/file/AtomicFile.h"
@@ -53,11 +54,11 @@ constexpr const char* kIdsFile = "achievemetssafe";
 // What the file manager's write streams hold unless a list needs more.
 constexpr int kStreamSize = 0x4000;
 
-// The whole of a retry file found through the file manager; empty when it is missing or empty.
+// The whole of a retry file of the writable directory; empty when it is missing or empty.
 std::vector<unsigned char> readRetryFile(const char* name) {
     std::vector<unsigned char> bytes;
     frw::file::manager* files = frw::file::manager::getInstance();
-    frw::file::StreamFile* stream = files ? files->open(name, "rb", nullptr, 0) : nullptr;
+    frw::file::StreamFile* stream = files ? files->openRecord(name) : nullptr;
     if (!stream) return bytes;
     if (stream->length() > 0) bytes.assign(stream->buffer(), stream->buffer() + stream->length());
     files->close(stream);
@@ -186,12 +187,10 @@ void Achievements::Init() {
 
 void Achievements::Load() {
     const std::string path = frw::platform::GetDocumentFile(kStateFile);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
     unsigned char bytes[AchievementsFiles::kStateSize];
-    const std::size_t got = std::fread(bytes, 1, sizeof(bytes), file);
-    std::fclose(file);
-    AchievementsFiles::parseState(bytes, got, _shown, _progress);
+    const long got = engine::readFileStart(path, bytes, sizeof(bytes));
+    if (got < 0) return;
+    AchievementsFiles::parseState(bytes, static_cast<std::size_t>(got), _shown, _progress);
 }
 
 bool Achievements::Save() {

@@ -1,9 +1,11 @@
 #include "game/GameData.h"
 
+#include "engine/platform/FileUtils.h"
 #include "frw/file/AtomicFile.h"
 #include "frw/file/manager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -81,12 +83,11 @@ void GameData::fromBytes(const unsigned char* in) {
 void GameData::load() {
     const std::string path = recordPath();
     if (path.empty()) return;
-    // A leftover "map.new" is an interrupted save; only "map" counts.
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return;
+    // A leftover "map.new" is an interrupted save; only "map" counts, and
+    // only as a regular file (a FIFO there must not stop the game).
     unsigned char bytes[kRecordSize];
-    const size_t size = std::fread(bytes, 1, sizeof(bytes), file);
-    std::fclose(file);
+    const long size = engine::readFileStart(path, bytes, sizeof(bytes));
+    if (size < 0) return;
     load(bytes, static_cast<int>(size));
 }
 
@@ -104,12 +105,19 @@ void GameData::load(const unsigned char* data, int size) {
     restoreThresholds();
 }
 
-void GameData::save() const {
+unsigned long GameData::_failedSaves = 0;
+
+bool GameData::save() const {
     const std::string path = recordPath();
-    if (path.empty()) return;
+    if (path.empty()) return false;
     unsigned char image[kRecordSize];
     toBytes(image);
-    frw::file::writeAtomically(path, image, sizeof(image));
+    if (frw::file::writeAtomically(path, image, sizeof(image))) return true;
+    const int reason = errno;
+    ++_failedSaves;
+    std::fprintf(stderr, "E/save: the progress could not be saved to %s: %s; the progress saved before is kept\n",
+                 path.c_str(), std::strerror(reason));
+    return false;
 }
 
 void GameData::reset() {

@@ -39,8 +39,12 @@ public:
     // is not 6168 is reset. Then areas 1 to 7 that the stars pay for are opened
     // (not listed as newly opened) and their thresholds restored.
     void load(const unsigned char* data, int size);
-    // Writes the record to "map" atomically; failures are silent and leave the old file.
-    void save() const;
+    // Writes the record to "map" atomically. A failure leaves the old file
+    // whole, is said on stderr with its reason, counts in failedSaves() (which
+    // the save notice shows to the player) and gives false.
+    bool save() const;
+    // Saves that failed since the program started.
+    static unsigned long failedSaves() { return _failedSaves; }
     // All zero apart from _marker: every area open, no stars, sound off.
     void reset();
     // The record as it is saved: kRecordSize bytes to out.
@@ -90,6 +94,8 @@ public:
     std::vector<int> _newlyOpened;
 
 private:
+    static unsigned long _failedSaves;
+
     void fromBytes(const unsigned char* in);
     void restoreThresholds();
     // The current area and level come from the saved file, so they are checked before use.

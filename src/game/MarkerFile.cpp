@@ -2,6 +2,8 @@
 
 #include "engine/platform/FileUtils.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -18,9 +20,9 @@ std::string pathOf(const char* name) {
 }  // namespace
 
 bool exists(const char* name) {
-    std::FILE* file = std::fopen(pathOf(name).c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
+    const int fd = engine::openRegularFile(pathOf(name));
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/LevelsManager.h"
 #include "game/MyAssets.h"
 #include "game/MyScreen.h"
+#include "game/SaveNotice.h"
 #include "game/scenes/SceneGame.h"
 #include "game/world/CollisionManager.h"
 #include "game/SoundTable.h"
@@ -39,6 +40,7 @@ MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* scene
 
 MyDirector::~MyDirector() {
     frw::platform::SocialSystem_FacebookDealloc();
+    SaveNotice::destroy();
     Achievements::destroy();
     CollisionManager::Destroy();
     frw::file::manager::finalize();
@@ -56,4 +58,5 @@ void MyDirector::onUpdate(float dt) {
     frw::snd::manager::getInstance()->update();
     frw::message::manager::getInstance()->onUpdate(dt);
     if (Achievements* achievements = Achievements::getInstance()) achievements->Update(dt);
+    SaveNotice::tick(dt);
 }

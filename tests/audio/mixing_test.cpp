@@ -58,13 +58,15 @@ TEST(SoundMixing, VolumesMultiplyAndMutesSilence) {
     }
 }
 
-TEST(SoundMixing, PlaybacksAddUpAndClipAtSixteenBits) {
+// Playbacks add up; a sum that would pass -1 dBFS (29204) is held at it
+// instead of clipping.
+TEST(SoundMixing, PlaybacksAddUpAndStayUnderMinusOneDecibel) {
     const struct {
         int16_t a, b, expected;
     } cases[] = {
         {10000, 12000, 22000},
-        {30000, 30000, 32767},
-        {-30000, -30000, -32768},
+        {30000, 30000, 29204},
+        {-30000, -30000, -29204},
         {30000, -30000, 0},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "OggFixture.h"
@@ -93,6 +94,46 @@ TEST(SoundStreaming, EndsOnTimeWhileNotMixed) {
     rig.speaker->pump();
     ASSERT_EQ(listener.heard.size(), 1u);
     EXPECT_EQ(listener.heard[0], channel);
+}
+
+}  // namespace
+
+namespace {
+
+// Damage after the headers (a changed byte, a page cut out, the end cut off)
+// keeps the stream off the streamed path: it is decoded whole, gaps skipped,
+// or refused, and what plays runs to its end without reading outside the data.
+TEST(SoundStreaming, DataDamagedAfterTheHeadersIsNeverStreamed) {
+    const std::vector<unsigned char> ogg =
+        audiotest::encodeOgg(audiotest::tone(60000, audio::kSampleRate, {330.0, 550.0}), 2, audio::kSampleRate);
+    ASSERT_FALSE(ogg.empty());
+    std::vector<size_t> pages;
+    for (size_t at = 0; at + 4 <= ogg.size(); ++at) {
+        if (std::equal(ogg.begin() + at, ogg.begin() + at + 4, "OggS")) pages.push_back(at);
+    }
+    // The identification page, the comment and setup page, then audio.
+    ASSERT_GE(pages.size(), 4u);
+    std::vector<unsigned char> flipped = ogg;
+    flipped[(pages[2] + pages[3]) / 2] ^= 0x40;
+    std::vector<unsigned char> cut = ogg;
+    cut.erase(cut.begin() + pages[2], cut.begin() + pages[3]);
+    const std::vector<unsigned char> truncated(ogg.begin(), ogg.begin() + (pages[2] + pages[3]) / 2);
+    const struct {
+        const char* name;
+        const std::vector<unsigned char>& bytes;
+    } cases[] = {{"a byte changed", flipped}, {"a page cut out", cut}, {"the end cut off", truncated}};
+    for (const auto& c : cases) {
+        Rig rig;
+        audio::Sound* sound = rig.speaker->createStreamedSound(c.bytes.data(), c.bytes.size());
+        if (!sound) continue;
+        EXPECT_FALSE(sound->streamed()) << c.name;
+        audiotest::RecordingListener listener;
+        sound->addListener(&listener, nullptr);
+        rig.speaker->play(sound);
+        rig.out->advance(static_cast<int>(sound->frames()));
+        rig.speaker->pump();
+        EXPECT_EQ(listener.heard.size(), 1u) << c.name;
+    }
 }
 
 }  // namespace

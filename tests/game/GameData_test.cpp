@@ -191,24 +191,51 @@ TEST_F(GameDataTest, ACurrentLevelOutsideTheRecordIsHarmless) {
     EXPECT_EQ(data.getTotalStars(), 0);
 }
 
-TEST_F(GameDataTest, AFailedSaveKeepsTheOldRecord) {
+// A save that cannot reach the disk keeps the record saved before whole,
+// says so on stderr with the path and the reason, counts as failed (the
+// player's notice reads that count) and gives false.
+TEST_F(GameDataTest, AFailedSaveKeepsTheOldRecordAndSaysSo) {
     GameData old;
     old._totalPoints = 77;
-    old.save();
+    ASSERT_TRUE(old.save());
     const std::string before = FileSandbox::contents(mapPath());
-
     GameData changed;
     changed._totalPoints = 88;
-    fs::create_symlink("/dev/full", mapPath() + ".new");  // the disk is full
-    changed.save();
-    EXPECT_EQ(FileSandbox::contents(mapPath()), before);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(mapPath() + ".new")));
+
+    fs::create_directory(mapPath() + ".new");  // the temporary cannot be made
+    unsigned long failures = GameData::failedSaves();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(changed.save());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("E/save: the progress could not be saved to " + mapPath() + ": "), std::string::npos) << said;
+    EXPECT_EQ(GameData::failedSaves(), failures + 1);
+    EXPECT_TRUE(FileSandbox::contents(mapPath()) == before);
+    fs::remove(mapPath() + ".new");
 
     fs::remove(mapPath());
-    fs::create_directory(mapPath());  // the rename target is a folder
-    changed.save();
+    fs::create_directory(mapPath());  // the record's name is a folder
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(changed.save());
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Is a directory"), std::string::npos) << said;
     EXPECT_TRUE(fs::is_directory(mapPath()));
     EXPECT_FALSE(fs::exists(mapPath() + ".new"));
+    EXPECT_EQ(GameData::failedSaves(), failures + 2);
+}
+
+// The writable folder named by a regular file: nothing can be saved in it,
+// and the file stays as it was.
+TEST_F(GameDataTest, ASaveIntoAFileInsteadOfAFolderFails) {
+    const std::string file = sandbox.writable() + "not-a-folder";
+    writeFile(file, "mine");
+    engine::FileUtils::getInstance()->setWritablePath(file);
+    testing::internal::CaptureStderr();
+    const bool saved = GameData().save();
+    const std::string said = testing::internal::GetCapturedStderr();
+    engine::FileUtils::getInstance()->setWritablePath(sandbox.writable());
+    EXPECT_FALSE(saved);
+    EXPECT_NE(said.find("Not a directory"), std::string::npos) << said;
+    EXPECT_EQ(FileSandbox::contents(file), "mine");
 }
 
 TEST_F(GameDataTest, ALeftoverTemporaryRecordIsIgnored) {

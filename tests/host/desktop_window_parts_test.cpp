@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -129,6 +131,21 @@ public:
 private:
     audio::Source* _source = nullptr;
 };
+
+// A user-dirs.dirs that is a FIFO or a device that never ends neither hangs
+// nor fills the memory: it is passed over for the default folder.
+TEST(PicturesFolder, AUserDirsFileThatIsNoRegularFileIsPassedOver) {
+    const std::string home = testsupport::makeTempDir("fizzle-home-");
+    const Environment environment = {{"HOME", home.substr(0, home.size() - 1)}};
+    std::filesystem::create_directories(home + ".config");
+    const std::string file = home + ".config/user-dirs.dirs";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_EQ(host::picturesFolder(lookup(environment)), home + "Pictures/");
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_EQ(host::picturesFolder(lookup(environment)), home + "Pictures/");
+    std::filesystem::remove_all(home);
+}
 
 TEST(MutableOutput, SilencesWhatIsHeardWhileTheMixGoesOn) {
     auto inner = std::make_unique<HandOutput>();

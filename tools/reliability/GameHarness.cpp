@@ -1,5 +1,6 @@
 #include "GameHarness.h"
 
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "frw/core/director.h"
 #include "game/MyDirector.h"
@@ -35,6 +36,10 @@ GameHarness::GameHarness(const std::string& package, const std::string& data, in
 GameHarness::~GameHarness() {
     if (frw::core::director::getInstance()) frw::core::director::destroy(nullptr);
     _runner.reset();
+    // The engine outlives a game: the next one in this process starts from
+    // an engine as fresh as a new process's, without the scenes, schedules
+    // and pause the last one left.
+    engine::Director::reset();
 }
 
 std::string GameHarness::sceneName() const {

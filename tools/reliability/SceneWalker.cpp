@@ -48,6 +48,11 @@ uint32_t SceneWalker::next() {
     return _random;
 }
 
+void SceneWalker::errandDone() {
+    _errand = _queued.empty() ? Errand::kNone : _queued.front();
+    if (!_queued.empty()) _queued.pop_front();
+}
+
 void SceneWalker::step() {
     const std::string scene = _game.sceneName();
     if (scene != _scene) {
@@ -59,8 +64,10 @@ void SceneWalker::step() {
         _playing = 0;
         _paused = 0;
         if ((_errand == Errand::kIntro && scene == "SceneIntroSafe") ||
-            (_errand == Errand::kTutorial && scene == "SceneTutorialSafe")) {
-            _errand = Errand::kNone;
+            (_errand == Errand::kTutorial && scene == "SceneTutorialSafe") ||
+            (_errand == Errand::kLose && scene == "SceneGameOver") ||
+            (_errand == Errand::kEndings && scene == "SceneEnd2")) {
+            errandDone();
         }
     }
     const unsigned long t = _inScene;
@@ -73,13 +80,14 @@ void SceneWalker::step() {
         _game.tap(280.0f, 35.0f);
     } else if (scene == "SelectLevels" && t >= 90 && t % 60 == 0) {
         // Mostly the first level, the one a nearly finished record lacks; now and then another.
-        const bool first = _inLevel == InLevel::kLoseOnTime || next() % 4 != 0;
+        const bool first = _inLevel == InLevel::kLoseOnTime || _errand == Errand::kLose ||
+                           _errand == Errand::kEndings || next() % 4 != 0;
         _game.tap(first ? kLevelColumns[0] : kLevelColumns[next() % 3], first ? kLevelRows[0] : kLevelRows[next() % 4]);
     }
     if (scene == "SceneGame") inGame();
     // Game over: restart now and then when playing, else back to the menu.
     if (scene == "SceneGameOver" && t >= 240 && t % 60 == 0) {
-        const bool restart = _inLevel == InLevel::kPlay && next() % 2 == 0;
+        const bool restart = _inLevel == InLevel::kPlay && idle() && next() % 2 == 0;
         _game.tap(restart ? 105.0f : 225.0f, 240.0f);
     }
     _game.frame(_frameTime);
@@ -136,12 +144,12 @@ void SceneWalker::inGame() {
         // Resume, whether the errand or a stray touch paused it.
         if (++_paused % kPauseLength == 0) {
             _game.tap(60.0f, 240.0f);
-            if (_errand == Errand::kPause) _errand = Errand::kNone;
+            if (_errand == Errand::kPause) errandDone();
         }
         return;
     }
     if (game->_state != SceneGame::kStatePlaying) return;
-    if (_inLevel == InLevel::kLoseOnTime) {
+    if (_inLevel == InLevel::kLoseOnTime || _errand == Errand::kLose) {
         if (game->_gui && game->_gui->_time > kShortClock) game->_gui->setTimer(kShortClock);
         return;
     }

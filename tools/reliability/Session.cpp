@@ -44,7 +44,10 @@ int runSession(const std::string& package, const std::string& data, int width, i
     for (const std::string& scene : walker.visited()) std::printf(" %s", scene.c_str());
     const bool saved = progressSaved(data);
     std::printf("\nframes: %lu\noutcome: %s\nprogress: %s\n", walker.frames(),
-                !arrived ? "stuck" : refused ? "refused" : "game-over", saved ? "saved" : "none");
+                !arrived  ? "stuck"
+                : refused ? "refused"
+                          : "game-over",
+                saved ? "saved" : "none");
     if (saved) return 3;
     return arrived ? 0 : 4;
 }

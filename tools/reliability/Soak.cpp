@@ -57,10 +57,19 @@ void seedNearlyFinished(const std::string& data) {
     frw::file::writeAtomically(data + "/map", bytes, sizeof bytes);
 }
 
-// One game from start-up: turns of the walker and of random touches.
-Seen play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed, unsigned& won) {
+// One game from start-up: turns of the walker and of random touches. The
+// first turn runs `first` errand by errand before any touch goes astray, so
+// that even a short soak passes through every scene.
+Seen play(const std::string& package, const std::string& data, unsigned long frames, unsigned seed, unsigned& won,
+          std::initializer_list<SceneWalker::Errand> first) {
     GameHarness game(package, data, 320, 480);
     SceneWalker walker(game, SceneWalker::InLevel::kPlay, seed);
+    bool started = false;
+    for (SceneWalker::Errand errand : first) {
+        if (!started) walker.setErrand(errand);
+        if (started) walker.queueErrand(errand);
+        started = true;
+    }
     Chaos chaos{seed * 2654435761u + 1u};
     Seen seen;
     unsigned turn = 0;
@@ -70,7 +79,9 @@ Seen play(const std::string& package, const std::string& data, unsigned long fra
     // record that lacks only that level) before touches start to go astray.
     unsigned long walk = kFirstWalkFrames;
     while (done < frames && game.isReady()) {
-        for (unsigned long f = 0; f < walk && done < frames; ++f, ++done) walker.step();
+        for (unsigned long f = 0; (f < walk || (turn == 0 && !walker.idle())) && done < frames; ++f, ++done) {
+            walker.step();
+        }
         walk = kWalkFrames;
         // An errand not done in its turn is given up for the next one.
         walker.setErrand(kErrands[turn++ % (sizeof kErrands / sizeof kErrands[0])]);
@@ -106,22 +117,34 @@ Seen play(const std::string& package, const std::string& data, unsigned long fra
 int runSoak(const std::string& package, const std::string& data, unsigned long frames, unsigned seed) {
     std::filesystem::remove_all(data);
     unsigned won = 0;
-    Seen seen = play(package, data + "/fresh", frames / 2, seed, won);
+    using Errand = SceneWalker::Errand;
+    // A fresh record: the intro and the tutorial come by themselves; a level
+    // lost, the intro and the tutorial replayed, a pause.
+    Seen seen = play(package, data + "/fresh", frames / 2, seed, won,
+                     {Errand::kLose, Errand::kIntro, Errand::kTutorial, Errand::kPause});
+    // A record that lacks one star: the level won brings both endings.
     seedNearlyFinished(data + "/nearly");
-    const Seen late = play(package, data + "/nearly", frames - frames / 2, seed + 1, won);
+    const Seen late =
+        play(package, data + "/nearly", frames - frames / 2, seed + 1, won, {Errand::kEndings, Errand::kPause});
     seen.scenes.insert(late.scenes.begin(), late.scenes.end());
     seen.screens.insert(late.screens.begin(), late.screens.end());
     seen.scenes.erase("");
     std::printf("frames: %lu\nlevels won: %u\nscenes: %zu\nvisited:", frames, won, seen.scenes.size());
     for (const std::string& scene : seen.scenes) std::printf(" %s", scene.c_str());
     std::printf("\nnot visited:");
+    int missed = 0;
     for (const frw::core::SceneDefinition* d = kSceneRegistry; d->name; ++d) {
-        if (!seen.scenes.count(d->name)) std::printf(" %s", d->name);
+        if (!seen.scenes.count(d->name)) {
+            std::printf(" %s", d->name);
+            ++missed;
+        }
     }
     std::printf("\ngame screens:");
     for (const std::string& screen : seen.screens) std::printf(" %s", screen.c_str());
     std::printf("\n");
-    return 0;
+    // A soak that missed a scene did not test it: that is a failure, not a figure.
+    if (missed) std::fprintf(stderr, "soak: %d scene(s) of the game not visited in %lu frames\n", missed, frames);
+    return missed ? 5 : 0;
 }
 
 }  // namespace reliability

@@ -18,10 +18,20 @@ import sys
 import tempfile
 import time
 
+import hostile
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer", "SUMMARY: UndefinedBehavior")
 ENV = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy",
            ASAN_OPTIONS="detect_leaks=1:abort_on_error=0", UBSAN_OPTIONS="print_stacktrace=1")
+# A report the fuzz build could recover from is a finding too: stopping at it
+# makes libFuzzer keep the input that caused it.
+FUZZ_ENV = dict(ENV, UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
+FINDINGS = os.path.join(ROOT, "fuzz", "findings")
+# Inputs as large as the readers meet: a package XML or atlas of megabytes,
+# whole pieces of music; the rest keep libFuzzer's default.
+MAX_LEN = {"plist_fuzz": 4 << 20, "sprite_xml_fuzz": 4 << 20, "texts_fuzz": 4 << 20, "ogg_stream_fuzz": 256 << 10,
+           "zip_fuzz": 1 << 20}
 
 
 def sanitizer_report(text):
@@ -47,10 +57,12 @@ def fuzz(fuzz_build, seconds, jobs, grow, only=None):
         target = os.path.join(folder, name)
         args = [target, "-max_total_time=%d" % seconds, "-print_final_stats=1",
                 "-artifact_prefix=%s/" % found, "-rss_limit_mb=2048", scratch, corpus]
-        run = subprocess.run(args, env=ENV, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+        if name in MAX_LEN:
+            args.insert(1, "-max_len=%d" % MAX_LEN[name])
+        run = subprocess.run(args, env=FUZZ_ENV, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                              errors="replace", timeout=seconds + 300)
         if grow:
-            subprocess.run([target, "-merge=1", corpus, scratch], env=ENV, stdout=subprocess.DEVNULL,
+            subprocess.run([target, "-merge=1", corpus, scratch], env=FUZZ_ENV, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
         shutil.rmtree(scratch, ignore_errors=True)
         stats = {}
@@ -58,14 +70,34 @@ def fuzz(fuzz_build, seconds, jobs, grow, only=None):
             if line.startswith("stat::"):
                 key, _, value = line[6:].partition(":")
                 stats[key.strip()] = value.strip()
-        crashes = [f for f in os.listdir(found)]
+        crashes = keep_findings(name, found, run.stdout)
         shutil.rmtree(found, ignore_errors=True)
+        reported = sanitizer_report(run.stdout)
         return dict(name=name, runs=stats.get("number_of_executed_units", "?"), seconds=seconds,
-                    corpus=len(os.listdir(corpus)), findings=len(crashes) + (run.returncode != 0))
+                    max_len=MAX_LEN.get(name, 0), corpus=len(os.listdir(corpus)),
+                    findings=max(len(crashes), int(run.returncode != 0 or reported)), kept=crashes)
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         rows = list(pool.map(one, targets))
     return rows
+
+
+def keep_findings(name, found, output):
+    """Moves libFuzzer's crash, leak, timeout and out-of-memory inputs into
+    fuzz/findings/<target>/, each beside a note with the command that replays
+    it and the report's first lines. Never deleted: a fixed finding stays as
+    a case that must keep passing."""
+    kept = []
+    for artifact in sorted(os.listdir(found)):
+        folder = os.path.join(FINDINGS, name)
+        os.makedirs(folder, exist_ok=True)
+        shutil.move(os.path.join(found, artifact), os.path.join(folder, artifact))
+        report_lines = [l for l in output.splitlines() if "ERROR:" in l or "runtime error:" in l or "SUMMARY:" in l]
+        with open(os.path.join(folder, artifact + ".txt"), "w") as note:
+            note.write("replay: build-fuzz/fuzz/%s fuzz/findings/%s/%s\n" % (name, name, artifact))
+            note.write("".join(l + "\n" for l in report_lines[:6]))
+        kept.append("fuzz/findings/%s/%s" % (name, artifact))
+    return kept
 
 
 # ---------------------------------------------------------- crash consistency
@@ -116,6 +148,7 @@ def soak(probe, frames, seed):
     for line in run.stdout.splitlines():
         key, _, value = line.partition(":")
         said[key] = value.strip()
+    # Exit 5: a scene of the game was never reached, so it was not tested.
     return dict(frames=frames, rc=run.returncode, sanitizer=sanitizer_report(run.stderr), visited=said.get("visited", ""),
                 missed=said.get("not visited", ""), screens=said.get("game screens", ""),
                 won=said.get("levels won", "?"), seconds=round(time.time() - started))
@@ -217,9 +250,14 @@ def report(path, figures):
         lines += ["## Fuzzing", "",
                   "Every libFuzzer target of `fuzz/` (ASan + UBSan + libFuzzer), %d s each, over its corpus in "
                   "`fuzz/corpus/`." % (rows[0]["seconds"] if rows else 0), "",
-                  "| target | executions | corpus files | findings |", "|---|---|---|---|"]
-        lines += ["| %s | %s | %d | %d |" % (r["name"], r["runs"], r["corpus"], r["findings"]) for r in rows]
-        lines += ["", UNINSTRUMENTED, ""]
+                  "| target | executions | largest input | corpus files | findings |", "|---|---|---|---|---|"]
+        lines += ["| %s | %s | %s | %d | %d |" % (r["name"], r["runs"], "%d KiB" % (r["max_len"] >> 10)
+                                                  if r.get("max_len") else "libFuzzer's default", r["corpus"],
+                                                  r["findings"]) for r in rows]
+        kept = [k for r in rows for k in r.get("kept", [])]
+        lines += [""] + (["Findings kept, each with the command that replays it beside it (`.txt`):", ""] +
+                         ["- `%s`" % k for k in kept] + [""] if kept else [])
+        lines += [UNINSTRUMENTED, ""]
     if "kills" in figures:
         k = figures["kills"]
         lines += ["## Kills during saves", "",
@@ -269,8 +307,27 @@ def report(path, figures):
             if group:
                 lines += ["### %s" % title, ""] + ["- `%s` %s (exit %d, named %d times)" % (
                     c["file"], c["damage"], c["rc"], c["warned"]) for c in group[:80]] + [""]
+    if "hostile" in figures:
+        cases = figures["hostile"]
+        lines += ["## Hostile files and folders", "", hostile.__doc__.replace("\n", " ").strip(), "",
+                  "| case | exit | sanitizer report | as it should be | what the game said first |",
+                  "|---|---|---|---|---|"]
+        lines += ["| %s | %s | %s | %s | %s |" % (c["case"], c["rc"], "yes" if c["sanitizer"] else "none",
+                                                "yes" if c["ok"] else "**no**",
+                                                "; ".join("`%s`" % short_line(l) for l in c["said"][:1]) or "nothing")
+                  for c in cases]
+        lines += [""]
     with open(path, "w") as f:
         f.write("\n".join(lines))
+
+
+def short_line(line):
+    """A line of the game's stderr without its temporary folder."""
+    parts = line.split("/")
+    for i, part in enumerate(parts):
+        if part.startswith("fizzle-hostile-"):
+            return "/".join(parts[:i]) + "/…/" + "/".join(parts[i + 2:])
+    return line
 
 
 UNINSTRUMENTED = (
@@ -294,7 +351,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--grow-corpus", action="store_true", help="merge new fuzz inputs into fuzz/corpus/")
-    parser.add_argument("--parts", default="fuzz,kills,soak,package", help="which campaigns, comma-separated")
+    parser.add_argument("--parts", default="fuzz,kills,soak,package,hostile", help="which campaigns, comma-separated")
     parser.add_argument("--figures", help="JSON file the figures of each part are merged into (and read from)")
     parser.add_argument("--report", help="Markdown file to write")
     args = parser.parse_args()
@@ -320,6 +377,8 @@ def main():
     if "soak" in parts:
         figures["soak"] = soak(args.probe, args.soak_frames, args.seed)
         print("soak:", figures["soak"], flush=True)
+        if figures["soak"]["missed"]:
+            print("soak: scenes not visited: %s" % figures["soak"]["missed"], flush=True)
         failed = failed or figures["soak"]["rc"] != 0 or figures["soak"]["sanitizer"]
     if "package" in parts:
         figures["package"] = damaged_package(args.probe, args.package_sample, args.jobs, args.seed)
@@ -333,6 +392,12 @@ def main():
                                                               c["stdout"], c["stderr"]), flush=True)
         print("package: %d cases, %d not as they should be" % (len(figures["package"]), len(bad)), flush=True)
         failed = failed or bool(bad)
+    if "hostile" in parts:
+        figures["hostile"] = hostile.run(args.probe, ROOT, ENV, sanitizer_report, args.jobs)
+        for c in figures["hostile"]:
+            print("hostile: %s: exit %s%s%s" % (c["case"], c["rc"], " sanitizer report" if c["sanitizer"] else "",
+                                                "" if c["ok"] else " NOT AS IT SHOULD BE"), flush=True)
+        failed = failed or any(not c["ok"] for c in figures["hostile"])
     if args.figures:
         with open(args.figures, "w") as f:
             json.dump(figures, f)

@@ -22,6 +22,7 @@ void Mixer::render(int16_t* out, int frames) {
         for (Voice& voice : _voices) {
             if (voice.active && !voice.paused) mixVoice(voice, gainOf(voice), mix, static_cast<size_t>(block));
         }
+        _limiter.apply(mix, static_cast<size_t>(block));
         for (int i = 0; i < block * kOutputChannels; ++i) {
             out[i] = static_cast<int16_t>(std::lrint(std::clamp(mix[i], -32768.0f, 32767.0f)));
         }
@@ -39,22 +40,28 @@ float Mixer::gainOf(const Voice& voice) const {
 
 void Mixer::skip(int frames) {
     std::lock_guard<std::mutex> guard(_mutex);
-    if (frames <= 0) return;
-    for (Voice& voice : _voices) {
-        if (voice.active && !voice.paused) mixVoice(voice, 0.0f, nullptr, static_cast<size_t>(frames));
+    // In the blocks render() mixes in, so that playbacks end, and their stops
+    // are told, in the same order whether anyone listens or not.
+    while (frames > 0) {
+        const int block = std::min(frames, kBlockFrames);
+        for (Voice& voice : _voices) {
+            if (voice.active && !voice.paused) mixVoice(voice, 0.0f, nullptr, static_cast<size_t>(block));
+        }
+        frames -= block;
     }
 }
 
 const int16_t* Mixer::framesOf(Voice& voice, size_t span) {
     const Sound& sound = *voice.sound;
     if (!sound.streamed()) return sound._samples.data() + voice.position * sound._channels;
-    if (!voice.placed) voice.placed = voice.stream->seek(voice.position);
-    const size_t got = voice.placed ? voice.stream->read(_decoded.data(), span) : 0;
-    // Data damaged past recovery plays as silence, and the playback still ends on time.
+    if (voice.stream && !voice.placed) voice.placed = voice.stream->seek(voice.position);
+    const size_t got = voice.stream && voice.placed ? voice.stream->read(_decoded.data(), span) : 0;
+    // Data damaged past recovery plays as silence to the playback's end, which
+    // still comes on time; it is not sought into again on every block.
     if (got < span) {
         std::fill(_decoded.begin() + static_cast<std::ptrdiff_t>(got * sound._channels),
                   _decoded.begin() + static_cast<std::ptrdiff_t>(span * sound._channels), 0);
-        voice.placed = false;
+        voice.stream.reset();
     }
     return _decoded.data();
 }

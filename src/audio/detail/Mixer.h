@@ -14,6 +14,7 @@
 #include "audio/Format.h"
 #include "audio/Output.h"
 #include "audio/Sound.h"
+#include "audio/detail/Limiter.h"
 #include "audio/detail/OggDecoder.h"
 
 namespace audio::detail {
@@ -32,7 +33,8 @@ struct Voice {
     bool active = false;
     uint32_t generation = 0;
     uint64_t started = 0;
-    // A streamed sound's decoder for this playback; `placed` while it stands at `position`.
+    // A streamed sound's decoder for this playback, `placed` while it stands at
+    // `position`; dropped once its data fails, the rest of the playback silent.
     std::unique_ptr<OggStreamDecoder> stream;
     bool placed = false;
 };
@@ -111,6 +113,8 @@ private:
     std::array<float, kBlockFrames * kOutputChannels> _mix;
     // Frames just decoded from a streamed sound.
     std::array<int16_t, kBlockFrames * kOutputChannels> _decoded;
+    // Keeps the sum of the voices under -1 dBFS.
+    Limiter _limiter;
 };
 
 }  // namespace audio::detail

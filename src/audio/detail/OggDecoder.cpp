@@ -48,6 +48,48 @@ int16_t toSample(float value) {
 
 const ov_callbacks kMemoryCallbacks{readMemory, seekMemory, nullptr, tellMemory};
 
+// Whether the block is nothing but whole, intact pages in order: every byte in
+// a page whose checksum holds, each logical stream's pages numbered without a
+// gap and its positions never going back. Seeking in a stream that breaks this
+// can corrupt vorbisfile's page buffers, so such data is never streamed.
+bool pagesIntact(const unsigned char* data, size_t size) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(size));
+    bool intact = buffer != nullptr;
+    if (intact) {
+        std::memcpy(buffer, data, size);
+        ogg_sync_wrote(&sync, static_cast<long>(size));
+    }
+    size_t consumed = 0;
+    long serial = -1;
+    long pageno = -1;
+    ogg_int64_t granule = -1;
+    ogg_page page;
+    while (intact && consumed < size) {
+        const long got = ogg_sync_pageseek(&sync, &page);
+        if (got <= 0) {
+            intact = false;
+            break;
+        }
+        consumed += static_cast<size_t>(got);
+        const long pageSerial = ogg_page_serialno(&page);
+        if (ogg_page_bos(&page)) {
+            serial = pageSerial;
+            pageno = ogg_page_pageno(&page);
+            granule = -1;
+            continue;
+        }
+        const ogg_int64_t position = ogg_page_granulepos(&page);
+        intact =
+            pageSerial == serial && ogg_page_pageno(&page) == pageno + 1 && (position == -1 || position >= granule);
+        pageno = ogg_page_pageno(&page);
+        if (position != -1) granule = position;
+    }
+    ogg_sync_clear(&sync);
+    return intact;
+}
+
 // Reads every frame of an opened stream; false on a damaged stream or one that
 // breaks the limits.
 bool readAll(OggVorbis_File& file, DecodedAudio& out) {
@@ -101,7 +143,7 @@ OggStreamDecoder::OggStreamDecoder(std::unique_ptr<State> state) : _state(std::m
 OggStreamDecoder::~OggStreamDecoder() { ov_clear(&_state->file); }
 
 std::unique_ptr<OggStreamDecoder> OggStreamDecoder::open(const uint8_t* data, size_t size) {
-    if (!data || size == 0) return nullptr;
+    if (!data || size == 0 || size > 0x7fffffffu || !pagesIntact(data, size)) return nullptr;
     auto state = std::make_unique<State>();
     state->memory = MemoryFile{data, size, 0};
     if (ov_open_callbacks(&state->memory, &state->file, nullptr, 0, kMemoryCallbacks) < 0) return nullptr;

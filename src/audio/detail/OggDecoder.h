@@ -25,8 +25,9 @@ bool decodeOggVorbis(const void* data, size_t size, DecodedAudio& out);
 class OggStreamDecoder {
 public:
     // Opens the block (not copied: it must outlive the decoder). Null unless
-    // it can play as it is: one or two channels at kSampleRate in every link
-    // and a known length.
+    // it can play as it is: one or two channels at kSampleRate in every link,
+    // a known length, and nothing but intact pages in order (damaged data is
+    // decoded whole or refused instead, never sought into while it plays).
     static std::unique_ptr<OggStreamDecoder> open(const uint8_t* data, size_t size);
     ~OggStreamDecoder();
 

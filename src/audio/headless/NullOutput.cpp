@@ -25,7 +25,11 @@ void NullOutput::advance(int frames) {
 }
 
 void NullOutput::advanceTime(double seconds) {
-    const double exact = (seconds > 0.0 ? seconds : 0.0) * kSampleRate + _carry;
+    // NaN and negative steps move nothing; a step over kMaxStepSeconds (a
+    // frame time of days, a script's typo) moves that much, which every
+    // playback but a loop outlasts, instead of overflowing the frame count.
+    const double step = seconds > 0.0 ? std::min(seconds, kMaxStepSeconds) : 0.0;
+    const double exact = step * kSampleRate + _carry;
     const double whole = std::floor(exact);
     _carry = exact - whole;
     advance(static_cast<int>(whole));

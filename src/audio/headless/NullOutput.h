@@ -19,8 +19,9 @@ public:
     void advance(int frames);
     // Advances by a span of time in seconds. The fraction of a frame left over
     // is carried to the next call, so many short steps mix as many frames as
-    // one long step of the same total.
+    // one long step of the same total. A step is cut to kMaxStepSeconds.
     void advanceTime(double seconds);
+    static constexpr double kMaxStepSeconds = 60.0;
     // With false, advance() moves every playback on without mixing (samples()
     // stays silent): the clock of a run nobody listens to. On at start.
     void setMixes(bool mixes) { _mixes = mixes; }

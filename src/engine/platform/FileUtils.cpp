@@ -3,11 +3,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PackageArchive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace engine {
 
@@ -55,7 +58,65 @@ std::string defaultWritablePath() {
     return "/tmp/fizzlecrate/";
 }
 
+// Reads up to `capacity` bytes; fewer only at the end of the file or on an error.
+long readUpTo(int fd, unsigned char* out, unsigned long capacity) {
+    unsigned long done = 0;
+    while (done < capacity) {
+        const ssize_t got = ::read(fd, out + done, capacity - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<unsigned long>(got);
+    }
+    return static_cast<long>(done);
+}
+
 }  // namespace
+
+int openRegularFile(const std::string& path) {
+    // O_NONBLOCK only so that opening a FIFO cannot wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!S_ISDIR(info.st_mode))
+            std::fprintf(stderr, "files: %s is not a regular file (a FIFO or a device): not read\n", path.c_str());
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+unsigned char* readFileFromDisk(const std::string& path, unsigned long* size, unsigned long maxSize) {
+    if (size) *size = 0;
+    const int fd = openRegularFile(path);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    std::unique_ptr<unsigned char[]> data;
+    long length = 0;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<unsigned long long>(info.st_size) > maxSize) {
+            std::fprintf(stderr, "files: %s is %lld bytes, over the %lu a file may have: not read\n", path.c_str(),
+                         static_cast<long long>(info.st_size), maxSize);
+        } else {
+            data.reset(new unsigned char[static_cast<size_t>(info.st_size)]);
+            length = readUpTo(fd, data.get(), static_cast<unsigned long>(info.st_size));
+        }
+    }
+    ::close(fd);
+    if (length <= 0) return nullptr;
+    if (size) *size = static_cast<unsigned long>(length);
+    return data.release();
+}
+
+long readFileStart(const std::string& path, unsigned char* out, unsigned long capacity) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) return -1;
+    const long got = readUpTo(fd, out, capacity);
+    ::close(fd);
+    return got;
+}
 
 FileUtils* FileUtils::getInstance() {
     static FileUtils instance;
@@ -69,10 +130,12 @@ FileUtils::~FileUtils() = default;
 void FileUtils::setPackageRoot(const std::string& dir) {
     _packageRoot = absoluteFolder(dir);
     _archive.reset();
+    _unreadableArchive = false;
     const std::string path = _packageRoot.empty() ? _packageRoot : _packageRoot.substr(0, _packageRoot.size() - 1);
     if (!isRegularFile(path)) return;
     std::string reason;
     _archive = PackageArchive::open(path, reason);
+    _unreadableArchive = !_archive;
     if (!_archive) std::fprintf(stderr, "package: cannot read %s as a zip archive: %s\n", path.c_str(), reason.c_str());
 }
 
@@ -131,28 +194,10 @@ unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsign
                                                    "Notification");
         return data;
     }
-    FILE* file = isRegularFile(resolved) ? std::fopen(resolved.c_str(), mode) : nullptr;
-    if (!file) {
-        if (_popupNotify)
-            Application::getInstance()->messageBox(("Get data from file(" + std::string(path) + ") failed!").c_str(),
-                                                   "Notification");
-        return nullptr;
-    }
-    unsigned char* data = nullptr;
-    unsigned long length = 0;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long end = std::ftell(file);
-        if (end > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-            data = new unsigned char[static_cast<size_t>(end)];
-            length = static_cast<unsigned long>(std::fread(data, 1, static_cast<size_t>(end), file));
-        }
-    }
-    std::fclose(file);
-    if (length == 0) {
-        delete[] data;
-        return nullptr;
-    }
-    if (size) *size = length;
+    unsigned char* data = readFileFromDisk(resolved, size);
+    if (!data && _popupNotify)
+        Application::getInstance()->messageBox(("Get data from file(" + std::string(path) + ") failed!").c_str(),
+                                               "Notification");
     return data;
 }
 

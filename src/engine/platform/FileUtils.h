@@ -7,6 +7,25 @@ namespace engine {
 
 class PackageArchive;
 
+// The largest file, or package entry, the game reads whole: well over its
+// largest picture (half a megabyte), far under what a damaged or hostile file
+// could make it allocate.
+constexpr unsigned long kMaxFileSize = 64ul << 20;
+
+// Opens a regular file of the disk for reading; -1 (errno set) for anything
+// else. A FIFO, a device or a folder is refused without blocking, whatever
+// its name (a FIFO or a device named on stderr). The descriptor blocks as
+// usual once open; close it with ::close.
+int openRegularFile(const std::string& path);
+// Reads a whole regular file of the disk of at most maxSize bytes: a new
+// array (free it with delete[]) with its size stored, or null with size 0
+// when it is missing, empty, not a regular file, unreadable or too large;
+// a file over the limit is named on stderr.
+unsigned char* readFileFromDisk(const std::string& path, unsigned long* size, unsigned long maxSize = kMaxFileSize);
+// Reads at most `capacity` bytes from the start of a regular file; the count
+// read, or -1 when it cannot be opened as one.
+long readFileStart(const std::string& path, unsigned char* out, unsigned long capacity);
+
 // Where the game's files live: the application package (a folder or a zip archive of one), the
 // device-class resource directory inside it that is searched first, and the
 // writable directory of the application.
@@ -21,6 +40,9 @@ public:
     // read is named on stderr with the reason, and nothing is found in it.
     void setPackageRoot(const std::string& dir);
     const std::string& getPackageRoot() const { return _packageRoot; }
+    // False when the package root is a file that could not be read as a zip
+    // archive: nothing of the game can be found then, so it should not start.
+    bool isPackageReadable() const { return !_unreadableArchive; }
 
     // Subfolder of the package searched before its root ("iphone", "ipad"); empty for none.
     void setResourceDirectory(const std::string& dir);
@@ -70,6 +92,7 @@ private:
     std::string _resourceDirectory;
     std::string _writablePath;
     bool _popupNotify = true;
+    bool _unreadableArchive = false;
 };
 
 }  // namespace engine

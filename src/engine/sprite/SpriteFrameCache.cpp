@@ -1,7 +1,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 
-#include "engine/platform/FileWarning.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FileWarning.h"
 #include "engine/platform/XmlText.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/texture/Texture2D.h"
@@ -47,7 +47,8 @@ const TiXmlElement* dictValue(const TiXmlElement* dict, const char* name) {
 
 std::string textOf(const TiXmlElement* value) { return value && value->GetText() ? value->GetText() : ""; }
 
-float numberOf(const TiXmlElement* value) { return static_cast<float>(std::strtod(textOf(value).c_str(), nullptr)); }
+// strtof saturates at infinity where a cast of a larger double would be undefined.
+float numberOf(const TiXmlElement* value) { return std::strtof(textOf(value).c_str(), nullptr); }
 
 bool boolOf(const TiXmlElement* value) { return value && value->ValueStr() == "true"; }
 
@@ -197,8 +198,10 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const TiXmlDocumen
     const TiXmlElement* frames = dictValue(top, "frames");
     if (!frames) return false;
     const TiXmlElement* format = dictValue(dictValue(top, "metadata"), "format");
-    const int formatNumber = format ? static_cast<int>(numberOf(format)) : 0;
-    if (formatNumber < 0 || formatNumber > 3) return false;
+    // Checked as a number first: a cast of 5e13 to int is undefined.
+    const float formatValue = format ? numberOf(format) : 0.0f;
+    if (!(formatValue >= 0.0f && formatValue < 4.0f)) return false;
+    const int formatNumber = static_cast<int>(formatValue);
 
     // The description is in pixels of the atlas; frames are in its points.
     const float toPoints = 1.0f / texture->getContentScaleFactor();

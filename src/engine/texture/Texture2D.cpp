@@ -78,6 +78,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, PixelFo
 void Texture2D::adoptPixels(std::vector<uint8_t> rgba, int width, int height, PixelFormat format) {
     releaseHandle();
     _sourcePath.clear();
+    _undecodable = false;
     _pixels = std::move(rgba);
     reduceToFormat(_pixels, format);
     _pixelFormat = format;
@@ -110,11 +111,13 @@ const std::vector<uint8_t>& Texture2D::getPixels() const {
 }
 
 bool Texture2D::reloadPixels() const {
-    if (_sourcePath.empty()) return false;
+    // A file that failed once is not opened and decoded again on every frame.
+    if (_sourcePath.empty() || _undecodable) return false;
     Image image;
     // A file that changed its size since it was opened would not fit the sprites cut from it.
     if (!image.initWithFile(_sourcePath) || image.getWidth() != _pixelsWide || image.getHeight() != _pixelsHigh) {
         warnUnusableFile(_sourcePath, "drawn empty");
+        _undecodable = true;
         return false;
     }
     _pixels = std::move(image.getPixels());

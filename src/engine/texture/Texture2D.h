@@ -77,6 +77,8 @@ private:
     mutable std::vector<uint8_t> _pixels;
     // The file the pixels came from; empty for pixels made in memory.
     std::string _sourcePath;
+    // The file could not be decoded: it draws nothing from then on.
+    mutable bool _undecodable = false;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     Size _contentSize;

@@ -36,17 +36,33 @@ void syncFolderOf(const std::string& path) {
 }  // namespace
 
 bool writeAtomically(const std::string& path, const void* data, std::size_t size) {
-    if (path.empty() || (size > 0 && !data)) return false;
+    if (path.empty() || (size > 0 && !data)) {
+        errno = EINVAL;
+        return false;
+    }
     const std::string temporary = path + ".new";
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover from an interrupted save, or anything planted under that
+    // name, is removed rather than written through: unlink takes a symlink
+    // itself away, never its target, and the new file is made only where
+    // nothing is (O_EXCL), never by following a link (O_NOFOLLOW).
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size);
     ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
     if (!ok) {
         ::unlink(temporary.c_str());
+        errno = failure;
         return false;
     }
     syncFolderOf(path);

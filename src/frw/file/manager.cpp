@@ -41,6 +41,18 @@ void manager::finalize() {
 StreamFile* manager::readStream(const std::string& path, const char* mode) const {
     unsigned long size = 0;
     unsigned char* bytes = engineFiles()->getFileData(path.c_str(), mode, &size);
+    return streamOf(bytes, size, path);
+}
+
+StreamFile* manager::openRecord(const char* name) {
+    if (!name) return nullptr;
+    const std::string path = joinPath(getWriteablePath(), name);
+    unsigned long size = 0;
+    unsigned char* bytes = engine::readFileFromDisk(path, &size, kMaxRecordSize);
+    return streamOf(bytes, size, path);
+}
+
+StreamFile* manager::streamOf(unsigned char* bytes, unsigned long size, const std::string& path) {
     std::unique_ptr<unsigned char[]> owned(bytes);
     if (!bytes || size == 0 || size > 0x7ffffffeUL) return nullptr;
     const int length = static_cast<int>(size);

@@ -26,6 +26,13 @@ public:
     // directory; the first place that holds a non-empty file wins. Returns null
     // for a file found nowhere or empty. `key` is unused (no file is encrypted).
     StreamFile* open(const char* name, const char* mode, const char* key, int size);
+    // Opens one of the player's records, `name` in the writable directory,
+    // for reading: never a file of the package (which would stand in for a
+    // record the player does not have) and never a file larger than
+    // kMaxRecordSize. Null when there is none, or it is empty or too large.
+    StreamFile* openRecord(const char* name);
+    // Largest record openRecord reads; the game's own stay under a kilobyte.
+    static constexpr unsigned long kMaxRecordSize = 1ul << 20;
     // A read stream over a copy of `size` bytes already in memory (parsers fed by
     // tools, tests and fuzzers); null for none. Closed with close() as any other.
     StreamFile* openMemory(const void* data, int size);
@@ -56,6 +63,7 @@ private:
     manager();
 
     StreamFile* readStream(const std::string& path, const char* mode) const;
+    static StreamFile* streamOf(unsigned char* bytes, unsigned long size, const std::string& path);
 
     static manager* _instance;
 };

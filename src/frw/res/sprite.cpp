@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 namespace frw {
@@ -166,12 +165,20 @@ engine::Texture2D* sprite::loadTexture(const char* file, bool) {
 
 bool sprite::loadAtlas(const char* file, const std::string& tex) {
     const std::vector<std::string> candidates = spriteDefinition::atlasCandidates(file, tex);
-    // Only a candidate that is there is tried, so that the others are not reported missing.
+    // Only a candidate that is there is tried, so that the others are not
+    // reported missing. A picture damaged past its header gives way to the
+    // next one there; deciding that takes its pixels, so it is decoded now
+    // only when there is such a next one.
+    std::vector<std::string> present;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const std::string& candidate : candidates) {
-        const std::string path = engine::FileUtils::getInstance()->fullPathFromRelativePath(candidate);
-        if (std::filesystem::is_regular_file(path)) return loadTexture(candidate.c_str(), false);
+        if (files->isFile(files->fullPathFromRelativePath(candidate))) present.push_back(candidate);
     }
-    return loadTexture(candidates.front().c_str(), false);
+    for (size_t i = 0; i + 1 < present.size(); ++i) {
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(present[i]);
+        if (texture && !texture->getPixels().empty()) return loadTexture(present[i].c_str(), false);
+    }
+    return loadTexture((present.empty() ? candidates.front() : present.back()).c_str(), false);
 }
 
 bool sprite::initWithXML(const char* file, const char* character) {

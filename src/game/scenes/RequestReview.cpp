@@ -116,13 +116,13 @@ void RequestReview::update(float dt) {
 
 bool RequestReview::countVisit() {
     frw::file::manager* files = frw::file::manager::getInstance();
-    if (frw::file::StreamFile* accepted = files->open(kAccepted, "rb", nullptr, kFileSize)) {
+    if (frw::file::StreamFile* accepted = files->openRecord(kAccepted)) {
         files->close(accepted);
         return false;
     }
     bool due = false;
     int visits = 1;
-    if (frw::file::StreamFile* counter = files->open(kCounter, "rb", nullptr, kFileSize)) {
+    if (frw::file::StreamFile* counter = files->openRecord(kCounter)) {
         const int stored = counter->read_int();
         files->close(counter);
         // stored + 1 > 1, asked without overflowing on a damaged file.

@@ -26,7 +26,7 @@ constexpr unsigned kPostText = 7003;
 // The "finish" file exists: the ending has been shown.
 bool finishSeen() {
     frw::file::manager* files = frw::file::manager::getInstance();
-    frw::file::StreamFile* seen = files->open(kFinishFile, "rb", nullptr, kFileBuffer);
+    frw::file::StreamFile* seen = files->openRecord(kFinishFile);
     if (!seen) return false;
     files->close(seen);
     return true;

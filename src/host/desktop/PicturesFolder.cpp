@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/platform/FileUtils.h"
 
 namespace host {
 
@@ -15,7 +18,10 @@ std::string withSlash(std::string dir) {
 
 // The value of XDG_PICTURES_DIR in a user-dirs.dirs file ("$HOME/Pictures"), or empty.
 std::string fromUserDirs(const std::string& path, const std::string& home) {
-    std::ifstream in(path);
+    // A regular file of a sane size only: a FIFO or /dev/zero there must not hang the screenshot key.
+    unsigned long size = 0;
+    const std::unique_ptr<unsigned char[]> bytes(engine::readFileFromDisk(path, &size, 1ul << 16));
+    std::istringstream in(bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), size) : std::string());
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=";
     while (std::getline(in, line)) {

@@ -49,6 +49,8 @@ void configureEngine(const Options& options) {
 }
 
 bool launchApplication(const Options& options) {
+    // The reason was said when the package was set; a game without it would play blind.
+    if (!engine::FileUtils::getInstance()->isPackageReadable()) return false;
     engine::Director* director = engine::Director::getInstance();
     const engine::Size window = director->getWinSizeInPixels();
     // The same entry a phone's renderer calls, so that the desktop takes the phone's path.

@@ -42,3 +42,37 @@ TEST(XmlText, ParsesOnlyTheBytesItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string nested(int depth, const char* open, const char* close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+// TinyXML recurses once per element: a deep nest is refused before it parses,
+// as deep as a real stack could not take, while what only looks like tags
+// (comments, CDATA, quoted values, declarations) never counts.
+TEST(XmlText, NestingDeeperThanTheLimitIsRefusedBeforeParsing) {
+    const int limit = engine::kMaxXmlDepth;
+    EXPECT_TRUE(parseExact(nested(limit, "<a>", "</a>"), TIXML_ENCODING_UTF8));
+    EXPECT_FALSE(parseExact(nested(limit + 1, "<a>", "</a>"), TIXML_ENCODING_UTF8));
+    EXPECT_FALSE(parseExact(nested(50000, "<dict>", "</dict>"), TIXML_ENCODING_UTF8));
+    EXPECT_FALSE(parseExact("<?xml version='1.0'?>" + nested(limit + 1, "<a x='1'>", "</a>"), TIXML_ENCODING_UTF8));
+    const struct {
+        const char* name;
+        const char* open;
+    } flat[] = {
+        {"self-closing", "<a/>"},       {"comment", "<!-- <a> -->"},
+        {"CDATA", "<![CDATA[<a>]]>"},   {"quoted value", "<a v='<b>' w=\"/>\"/>"},
+        {"declaration", "<?pi <a> ?>"},
+    };
+    for (const auto& c : flat) {
+        const std::string text = "<r>" + nested(limit * 4, c.open, "") + "</r>";
+        EXPECT_TRUE(engine::nestedWithin(text.data(), text.size(), 2)) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -99,6 +100,33 @@ TEST_F(FileUtilsTest, RelativeFilesZipReadsAndTheWritableDirectory) {
     files()->setWritablePath(writable);
     EXPECT_EQ(files()->getWritablePath(), writable + "/");
     EXPECT_TRUE(std::filesystem::is_directory(writable));
+}
+
+}  // namespace
+
+namespace {
+
+// Only a regular file of the disk within the size limit is read: a FIFO
+// (which would wait for a writer), a device that never ends, a folder and a
+// huge sparse file are refused at once, without allocating their size.
+TEST_F(FileUtilsTest, OnlyRegularFilesWithinTheLimitAreReadAndNothingBlocks) {
+    const std::string fifo = _package + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string sparse = _package + "sparse";
+    testsupport::writeFile(sparse, "x");
+    std::filesystem::resize_file(sparse, 64ull << 30);
+    const std::string cases[] = {fifo, "/dev/zero", "/dev/null", _package + "iphone", sparse};
+    for (const std::string& path : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read(path), "<missing>") << path;
+        unsigned char start[8];
+        EXPECT_EQ(engine::readFileStart(path, start, sizeof(start)), path == sparse ? 8 : -1) << path;
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (path == sparse) {
+            EXPECT_NE(said.find("over the 67108864 a file may have"), std::string::npos) << said;
+        }
+    }
+    EXPECT_EQ(read(_package + "rootonly.txt"), "root only");
 }
 
 }  // namespace

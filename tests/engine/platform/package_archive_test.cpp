@@ -9,23 +9,11 @@
 #include "engine/platform/FileUtils.h"
 #include "frw/file/manager.h"
 #include "support/FileSandbox.h"
+#include "support/ZipFile.h"
 
 namespace {
 
 using engine::FileUtils;
-
-// Writes a zip archive of the given entries with libzip.
-void writeZip(const std::string& path, const std::map<std::string, std::string>& entries) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    zip_dir_add(archive, "iphone", ZIP_FL_ENC_UTF_8);
-    for (const auto& [name, contents] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, contents.data(), contents.size(), 0);
-        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 // What a read returned: its bytes, or "<missing>" (with the size cleared).
 template <typename Read>
@@ -43,11 +31,11 @@ class PackageArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _zip = _sandbox.package() + "fizzlecrate.zip";
-        writeZip(_zip, {{"iphone/both.txt", "device"},
-                        {"both.txt", "root"},
-                        {"rootonly.txt", "root only"},
-                        {"iphone/common/texts.xml", "<texts/>"},
-                        {"empty.txt", ""}});
+        testsupport::writeZip(_zip, {{"iphone/both.txt", "device"},
+                                     {"both.txt", "root"},
+                                     {"rootonly.txt", "root only"},
+                                     {"iphone/common/texts.xml", "<texts/>"},
+                                     {"empty.txt", ""}});
         files()->setPackageRoot(_zip);
         files()->setResourceDirectory("iphone");
     }
@@ -101,7 +89,7 @@ TEST_F(PackageArchiveTest, ReadsEntriesOfThePackageOrOfAnyOtherArchive) {
     EXPECT_EQ(fromZip(_zip, "nothing.txt"), "<missing>");
 
     const std::string other = _sandbox.package() + "other.zip";
-    writeZip(other, {{"a/b.txt", "other"}});
+    testsupport::writeZip(other, {{"a/b.txt", "other"}});
     EXPECT_EQ(fromZip(other, "a/b.txt"), "other");
     EXPECT_EQ(fromZip(other + ".missing", "a/b.txt"), "<missing>");
     EXPECT_EQ(text([](unsigned long* size) { return files()->getFileDataFromZip(nullptr, "a/b.txt", size); }),
@@ -116,6 +104,72 @@ TEST_F(PackageArchiveTest, AFileThatIsNoArchiveIsNamedAndHoldsNothing) {
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("cannot read " + bogus + " as a zip archive: "), std::string::npos) << log;
     EXPECT_EQ(read("both.txt"), "<missing>");
+    EXPECT_FALSE(files()->isPackageReadable()) << "the game must not start blind";
+}
+
+// Little-endian bytes of a value.
+std::string le(uint64_t value, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// An end record (and for zip64 its locator and record) declaring `entries`,
+// with no directory behind it: the claim alone must be refused, before libzip
+// reads a directory that size.
+std::string lyingDirectory(uint64_t entries, bool zip64) {
+    std::string bytes;
+    if (zip64) {
+        bytes += le(0x06064b50, 4) + le(44, 8) + le(45, 2) + le(45, 2) + le(0, 4) + le(0, 4) + le(entries, 8) +
+                 le(entries, 8) + le(0, 8) + le(0, 8);
+        bytes += le(0x07064b50, 4) + le(0, 4) + le(0, 8) + le(1, 4);
+        entries = 0xffff;
+    }
+    return bytes + le(0x06054b50, 4) + le(0, 2) + le(0, 2) + le(entries, 2) + le(entries, 2) + le(0, 4) + le(0, 4) +
+           le(0, 2);
+}
+
+TEST_F(PackageArchiveTest, ADirectoryOfTooManyEntriesIsRefusedUnread) {
+    const struct {
+        uint64_t entries;
+        bool zip64;
+    } cases[] = {{20000, false}, {1000000, true}};
+    for (const auto& c : cases) {
+        const std::string bogus = _sandbox.package() + "many.zip";
+        testsupport::writeFile(bogus, lyingDirectory(c.entries, c.zip64));
+        ::testing::internal::CaptureStderr();
+        files()->setPackageRoot(bogus);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("its directory lists " + std::to_string(c.entries) + " entries, over the 16384"),
+                  std::string::npos)
+            << log;
+        EXPECT_FALSE(files()->isPackageReadable());
+    }
+    files()->setPackageRoot(_zip);
+    EXPECT_TRUE(files()->isPackageReadable());
+}
+
+// An entry whose directory claims more than a file may have is refused
+// before anything is allocated for it; the others read as before.
+TEST_F(PackageArchiveTest, AnEntryClaimingMoreThanTheLimitIsNotRead) {
+    const std::string bomb = _sandbox.package() + "bomb.zip";
+    testsupport::writeZip(bomb, {{"iphone/bomb.txt", "abc"}, {"iphone/fine.txt", "fine"}});
+    std::string bytes = testsupport::FileSandbox::contents(bomb);
+    // The entry's name follows its 46-byte header in the central directory,
+    // after the local header's copy; its uncompressed size, 3, becomes 3 GiB.
+    const size_t local = bytes.find("iphone/bomb.txt");
+    const size_t named = bytes.find("iphone/bomb.txt", local + 1);
+    ASSERT_NE(named, std::string::npos);
+    const size_t central = named - 46;
+    ASSERT_EQ(bytes.substr(central, 4), le(0x02014b50, 4));
+    bytes.replace(central + 24, 4, le(3ull << 30, 4));
+    testsupport::writeFile(bomb, bytes);
+    files()->setPackageRoot(bomb);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(read("bomb.txt"), "<missing>");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the entry iphone/bomb.txt claims 3221225472 bytes, over the"), std::string::npos) << log;
+    EXPECT_EQ(read("fine.txt"), "fine");
 }
 
 }  // namespace

@@ -168,4 +168,21 @@ TEST_F(SpriteFrameCacheTest, RemovesByNameByFileAndWhenUnused) {
     held->release();
 }
 
+// A format number outside 0 to 3, however large, is refused as a number,
+// never cast to an int first (5e13 does not fit one).
+TEST_F(SpriteFrameCacheTest, RefusesFormatNumbersOutsideTheKnownOnes) {
+    int n = 0;
+    for (const char* format : {"5e13", "-1", "4", "3.99e38", "1e40", "nan", "-inf"}) {
+        const std::string name = "bad" + std::to_string(n++) + ".plist";
+        testsupport::writeFile(_package + name,
+                               std::string("<plist><dict><key>frames</key><dict><key>a</key><dict><key>frame</key>"
+                                           "<string>{{0,0},{16,16}}</string></dict></dict><key>metadata</key><dict>"
+                                           "<key>format</key><real>") +
+                                   format +
+                                   "</real><key>textureFileName</key><string>atlas.png</string></dict>"
+                                   "</dict></plist>");
+        EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name)) << format;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/texture/Texture2D.h"
 
 #include "engine/sprite/Sprite.h"
+#include "support/FileSandbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -152,12 +153,8 @@ TEST_F(TextureCacheTest, SizesAndDecodesOnlyPngAndJpegOfSizesAPictureCanHave) {
         int width, height;
     };
     const Case cases[] = {
-        {"wide.png", true, 37, 21},
-        {"tall.jpg", true, 19, 45},
-        {"cut.jpg", false, 0, 0},
-        {"huge.png", false, 0, 0},
-        {"bitmap.png", false, 0, 0},
-        {"missing.png", false, 0, 0},
+        {"wide.png", true, 37, 21}, {"tall.jpg", true, 19, 45},  {"cut.jpg", false, 0, 0},
+        {"huge.png", false, 0, 0},  {"bitmap.png", false, 0, 0}, {"missing.png", false, 0, 0},
     };
     for (const Case& c : cases) {
         int width = 0, height = 0;
@@ -171,6 +168,25 @@ TEST_F(TextureCacheTest, SizesAndDecodesOnlyPngAndJpegOfSizesAPictureCanHave) {
         ASSERT_NE(texture, nullptr) << c.name;
         EXPECT_EQ(texture->getPixels().size(), size_t(c.width) * c.height * 4) << c.name;
     }
+}
+
+// A picture whose header reads but whose pixels do not is decoded once: it
+// draws nothing from then on without its file being opened again each frame
+// (a good file put in its place later is not even looked at).
+TEST_F(TextureCacheTest, APictureDamagedPastItsHeaderIsDecodedOnce) {
+    const std::string path = _package + "cut.png";
+    Picture(8, 8).savePng(path);
+    std::string bytes = testsupport::FileSandbox::contents(path);
+    bytes.resize(bytes.size() / 2);
+    testsupport::writeFile(path, bytes);
+    testing::internal::CaptureStderr();
+    Texture2D* texture = TextureCache::getInstance()->addImage("cut.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->getPixels().empty());
+    Picture(8, 8).savePng(path);
+    EXPECT_TRUE(texture->getPixels().empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("W/files: " + path + " damaged, drawn empty"), std::string::npos) << said;
 }
 
 }  // namespace

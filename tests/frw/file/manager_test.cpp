@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -152,6 +154,36 @@ TEST_F(FileManagerTest, NullArgumentsAreRefused) {
     EXPECT_EQ(sandbox.manager()->openMemory(nullptr, 4), nullptr);
     EXPECT_EQ(sandbox.manager()->openMemory("x", 0), nullptr);
     sandbox.manager()->close(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The player's records come from the writable directory only: a file of the
+// same name in the package never stands in for one, and a record that is
+// not a regular file or is too large is not read.
+TEST(FileManagerRecords, ReadOnlyFromTheWritableDirectoryAndWithinTheLimit) {
+    testsupport::FileSandbox sandbox;
+    frw::file::manager* files = sandbox.manager();
+    testsupport::writeFile(sandbox.package() + "reviewcounter", "1");
+    EXPECT_EQ(files->openRecord("reviewcounter"), nullptr) << "the package's file is no record";
+    testsupport::writeFile(sandbox.writable() + "reviewcounter", "2");
+    frw::file::StreamFile* record = files->openRecord("reviewcounter");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record->buffer()), record->length()), "2");
+    files->close(record);
+
+    const std::string huge = sandbox.writable() + "huge";
+    testsupport::writeFile(huge, "x");
+    std::filesystem::resize_file(huge, frw::file::manager::kMaxRecordSize + 1);
+    ASSERT_EQ(::mkfifo((sandbox.writable() + "fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(sandbox.writable() + "folder");
+    for (const char* name : {"huge", "fifo", "folder", "missing"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(files->openRecord(name), nullptr) << name;
+        testing::internal::GetCapturedStderr();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frw/res/animation.h"
 #include "frw/res/frame.h"
 #include "frw/res/spriteDefinition.h"
+#include "support/ZipFile.h"
 
 #include <string>
 #include <vector>
@@ -303,6 +304,37 @@ TEST_F(ResSpriteTest, LongAnimationNamesAreCutButStillFound) {
     ASSERT_EQ(s->_animations.size(), 1u);
     EXPECT_EQ(std::string(s->_animations[0]->_name), longName.substr(0, 63));
     EXPECT_EQ(s->_animations[0]->_frames.size(), 1u);
+    s->release();
+}
+
+// A PNG atlas damaged past its header gives way to the JPEG beside it, as a
+// missing one does.
+TEST_F(ResSpriteTest, ADamagedPngAtlasGivesWayToTheJpgBesideIt) {
+    writeAtlas("defs/items0.jpg", 64);
+    writeAtlas("defs/items0.png", 32);
+    std::string bytes = testsupport::FileSandbox::contents(packagePath("defs/items0.png"));
+    bytes.resize(bytes.size() / 2);
+    testsupport::writeFile(packagePath("defs/items0.png"), bytes);
+    testing::internal::CaptureStderr();
+    sprite* s = sprite::create("defs/hero.xml", "hero");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_textureWidth, 64);
+    s->release();
+}
+
+// In a zipped package the atlas is looked for among the archive's entries:
+// a JPEG atlas (the menu's background) is found there, not drawn black.
+TEST_F(ResSpriteTest, AnAtlasIsFoundInsideAZippedPackage) {
+    writeAtlas("defs/items0.jpg", 64);
+    const std::string zip = packagePath("package.zip");
+    testsupport::writeZip(zip,
+                          {{"defs/hero.xml", heroXml()},
+                           {"defs/items0.jpg", testsupport::FileSandbox::contents(packagePath("defs/items0.jpg"))}});
+    engine::FileUtils::getInstance()->setPackageRoot(zip);
+    sprite* s = sprite::create("defs/hero.xml", "hero");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->_textureWidth, 64);
     s->release();
 }
 

@@ -242,6 +242,14 @@ TEXTS = {
         "¿Te gusta Fizzle Crate?#¡Valóralo en la tienda y ayúdanos a crear más niveles!",
         "Gostas do Fizzle Crate?#Avalia-o na loja e ajuda-nos a criar mais níveis!",
     ),
+    10010: (
+        "Your progress could not be saved",
+        "Impossibile salvare i tuoi progressi",
+        "Dein Fortschritt konnte nicht gespeichert werden",
+        "Ta progression n'a pas pu être enregistrée",
+        "No se pudo guardar tu progreso",
+        "Não foi possível guardar o teu progresso",
+    ),
 }
 
 for _i, _area in enumerate(range(2, 8)):
