@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The manual page lists every option of --help and renders without a warning.
+# The manual page lists every option of --help and renders without a warning,
+# and the README's table of options lists the same options as --help.
 # Skipped (77) when groff or col is missing: scripts/install-deps installs both.
-#   man_page.sh PROGRAM PAGE
+#   man_page.sh PROGRAM PAGE README
 set -euo pipefail
 program="$1"
 page="$2"
+readme="$3"
 for tool in groff col; do
   command -v "$tool" >/dev/null || {
     echo "skipped: $tool is not installed (scripts/install-deps installs groff-base and bsdextrautils)"
@@ -22,6 +24,12 @@ options="$(grep -o '^  --[a-z-]*' <<<"$help")" || { echo "--help lists no option
 for option in $options; do
   grep -q -- "$option" <<<"$text" || { echo "the manual page lacks $option"; exit 1; }
 done
+table="$(grep -o '^| `--[a-z-]*' "$readme" | cut -c4- | sort)"
+[ "$table" = "$(sort <<<"$options" | sed 's/^  //')" ] || {
+  echo "the README's options and those of --help differ:"
+  diff <(echo "$table") <(sort <<<"$options" | sed 's/^  //') || true
+  exit 1
+}
 for key in F11 F12 Escape; do
   grep -q "$key" <<<"$text" || { echo "the manual page lacks the key $key"; exit 1; }
 done
