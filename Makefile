@@ -4,6 +4,9 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
+# cmake's own makes would print every folder they enter and leave.
+MAKEFLAGS += --no-print-directory
+
 # Debian's interpreter: it has python3-pil, which the package generator draws with.
 PYTHON ?= /usr/bin/python3
 

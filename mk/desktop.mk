@@ -5,11 +5,11 @@ PREFIX ?= /usr/local
 .PHONY: install uninstall package-zip desktop-check
 
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	desktop/install.sh $(BUILD) $(PREFIX) $(BUILD)/install_folders.txt
 
-# Removes what the last `make install` from this build wrote.
+# Removes what the last `make install` from this build wrote, and the folders it made.
 uninstall:
-	desktop/uninstall.sh $(BUILD)/install_manifest.txt
+	desktop/uninstall.sh $(BUILD)/install_manifest.txt $(BUILD)/install_folders.txt
 
 # build/fizzlecrate.zip: the package folder as the archive a phone reads it from.
 package-zip: build

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, starts the installed game
 # headless from another working directory without options naming its package,
-# compares its picture with the build's, and uninstalls it again.
+# compares its picture with the build's, and uninstalls it again: every file
+# and every folder it made, none that was there before.
 #   install.sh BUILD_DIR PROGRAM SOURCE_DIR
 set -euo pipefail
 build="$1"
@@ -18,7 +19,9 @@ restore() {
 trap restore EXIT
 
 prefix="$work/usr"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# A folder that was there before the install stays after the uninstall, even empty.
+mkdir -p "$prefix/share/applications"
+"$source_dir/desktop/install.sh" "$build" "$prefix" "$work/folders" >/dev/null
 for file in games/fizzlecrate lib/fizzlecrate/libfizzlecrate.so share/games/fizzlecrate/levels.tumboproj \
   share/games/fizzlecrate/iphone/common/texts.xml share/applications/com.quillon.FizzleCrate.desktop \
   share/metainfo/com.quillon.FizzleCrate.metainfo.xml share/man/man6/fizzlecrate.6 \
@@ -48,7 +51,7 @@ ${FIZZLE_EMULATOR:-} "$program" --headless --frames 200 --package "$source_dir/p
 cmp "$work/installed.png" "$work/built.png" || { echo "the installed game draws differently"; exit 1; }
 
 cp "$manifest" "$work/manifest"
-"$source_dir/desktop/uninstall.sh" "$work/manifest"
-left="$(find "$prefix" -type f | head -5)"
-[ -z "$left" ] || { echo "uninstall left: $left"; exit 1; }
+"$source_dir/desktop/uninstall.sh" "$work/manifest" "$work/folders"
+left="$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')"
+[ "$left" = "./share ./share/applications " ] || { echo "uninstall left: ${left:-not even what was there}"; exit 1; }
 echo "install: ok"

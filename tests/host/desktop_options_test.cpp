@@ -44,9 +44,12 @@ TEST(DesktopOptions, RefusesBadLevelsAndUnknownOptions) {
         const char* error;
     };
     const Case cases[] = {
-        {{"--level", "0.1"}, "bad value for --level: '0.1'"},   {{"--level", "9.1"}, "bad value for --level: '9.1'"},
-        {{"--level", "1.13"}, "bad value for --level: '1.13'"}, {{"--level", "1"}, "bad value for --level: '1'"},
-        {{"--level", "1.x"}, "bad value for --level: '1.x'"},   {{"--level"}, "--level needs a value"},
+        {{"--level", "0.1"}, "bad value for --level: '0.1' (A.L: area A from 1 to 8, level L from 1 to 12)"},
+        {{"--level", "9.9"}, "bad value for --level: '9.9' (A.L: area A from 1 to 8, level L from 1 to 12)"},
+        {{"--level", "1.13"}, "bad value for --level: '1.13' (A.L: area A from 1 to 8, level L from 1 to 12)"},
+        {{"--level", "1"}, "bad value for --level: '1' (A.L: area A from 1 to 8, level L from 1 to 12)"},
+        {{"--level", "1.x"}, "bad value for --level: '1.x' (A.L: area A from 1 to 8, level L from 1 to 12)"},
+        {{"--level"}, "--level needs a value"},
         {{"--windowed"}, "unknown option --windowed"},
     };
     for (const Case& c : cases) {

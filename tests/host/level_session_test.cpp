@@ -1,5 +1,6 @@
 #include "game/scenes/SceneFixture.h"
 
+#include "engine/render/Renderer.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "host/runner/LevelSession.h"
 #include "host/runner/SessionRecorder.h"
@@ -7,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The whole game with the automatic player on one level, in the fixture's 320 x 480 window.
 class LevelSessionTest : public scenetest::SceneFixture {
 protected:
-    host::LevelResult playLevel(int area, int level, autoplay::AutoPlayer* player, host::SessionRecorder* recorder = nullptr,
-                                const host::TouchScript* script = nullptr) {
+    host::LevelResult playLevel(int area, int level, autoplay::AutoPlayer* player,
+                                host::SessionRecorder* recorder = nullptr, const host::TouchScript* script = nullptr) {
         start();
         runner().getLoop().setRecorder(recorder);
         runner().getLoop().setScript(script);
@@ -65,6 +69,8 @@ TEST_F(LevelSessionTest, ARecordedSessionReplaysToTheSameEnd) {
     EXPECT_EQ(replayed.frames, played.frames);
     EXPECT_EQ(replayed.points, played.points);
     EXPECT_EQ(replayed.stars, played.stars);
+    EXPECT_EQ(replayed.shots, played.shots);
+    EXPECT_EQ(played.shots, player.getShots());
     EXPECT_FLOAT_EQ(replayed.timeUsed, played.timeUsed);
 }
 
@@ -73,10 +79,12 @@ TEST_F(LevelSessionTest, WithoutAPlayerTheClockRunsOutAndTheTailIsPlayed) {
     host::enterLevel(0, 0);
     host::LevelSession session(runner(), 320, 480, 0, 0);
     host::LevelPlan capped;
-    capped.maxFrames = 100;
+    capped.maxFrames = 600;
     const host::LevelResult early = session.run(capped);
-    EXPECT_EQ(early.frames, 100u);
+    EXPECT_EQ(early.frames, 600u);
     EXPECT_EQ(early.outcome, host::LevelOutcome::Unfinished);
+    // The clock has run in the first part; the second goes on from there.
+    EXPECT_GT(early.timeUsed, 1.0f);
 
     host::LevelPlan plan;
     plan.tailFrames = 30;
@@ -86,6 +94,22 @@ TEST_F(LevelSessionTest, WithoutAPlayerTheClockRunsOutAndTheTailIsPlayed) {
     EXPECT_EQ(result.shots, 0);
     EXPECT_NEAR(result.timeUsed, result.timeAllowed, 0.1f);
     EXPECT_EQ(director()->_sceneName, "SceneGame");
+}
+
+// The frame on show after a session is the level's last frame, drawn, even
+// though the session itself drew none of its frames.
+TEST_F(LevelSessionTest, TheLastFrameIsDrawnForTheScreenshot) {
+    start();
+    host::enterLevel(0, 0);
+    host::LevelSession session(runner(), 320, 480, 0, 0);
+    host::LevelPlan plan;
+    plan.maxFrames = 300;
+    session.run(plan);
+    ASSERT_TRUE(runner().drawsEveryFrame());
+    const std::vector<uint8_t> shown = runner().readPixels();
+    engine::Director::getInstance()->drawScene();
+    EXPECT_EQ(shown, runner().getRenderer()->readPixels());
+    EXPECT_NE(std::count(shown.begin(), shown.end(), 0), static_cast<std::ptrdiff_t>(shown.size()));
 }
 
 }  // namespace

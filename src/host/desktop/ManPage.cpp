@@ -38,8 +38,8 @@ std::string manPage() {
         "hits. Three of a colour burst, balls cut off from the walls fall, and a clock rates each level with zero "
         "to three stars. The window shows a phone screen; the mouse is the finger.\n"
         ".PP\n"
-        "Without a display the game says so, plays ten seconds headless and writes screenshots into the writable "
-        "directory.\n"
+        "Without a display the game says so, lets the automatic player play level 1.1 (or \\-\\-level) headless "
+        "and writes a screenshot every two seconds of game time into the writable directory.\n"
         ".SH OPTIONS\n";
     for (const OptionRow& row : optionTable()) {
         if (*row.argument) {
@@ -60,8 +60,8 @@ std::string manPage() {
         ".I /usr/share/games/fizzlecrate/\n"
         "the application package of an installed game\n"
         ".SH EXIT STATUS\n"
-        "0 on success; 1 when the script cannot be read, the game does not launch, or a screenshot or recording "
-        "cannot be written; 2 for a bad command line.\n";
+        "0 on success; 1 when the script cannot be read, the package is missing or not the game's, the game does "
+        "not launch, or a screenshot or recording cannot be written; 2 for a bad command line.\n";
     return page;
 }
 

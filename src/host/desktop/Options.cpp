@@ -95,8 +95,9 @@ const std::vector<OptionRow>& optionTable() {
         {"--seed", "N", "the automatic player's random seed (default 1): the same seed plays the same game", ""},
         {"--mute", "", "no sound (M switches)", ""},
         {"--headless", "", "no window and no audio device; fixed frame time", ""},
-        {"--frames", "N", "stop after N frames (headless default 1)",
-         "Stop after N frames. Headless default: up to the last frame named by --script, else 1."},
+        {"--frames", "N", "stop after N frames (default: a level to its end, else the script's last frame, else 1)",
+         "Stop after N frames. Default: with --level or --autoplay, the level's end and three seconds more; "
+         "headless otherwise, up to the last frame named by --script, else 1."},
         {"--frame-time", "S", "seconds per headless frame (default 1/60)", ""},
         {"--script", "FILE", "scripted touches (see README, \"Touch scripts\")",
          "Touches to play, frame by frame: lines \"<frame> down|move|up|cancel <x> <y>\" in the 320x480 layout "
@@ -124,7 +125,9 @@ const std::vector<KeyRow>& keyTable() {
         {"Escape",
          "the phone's back key: pause or resume a level, back from the map and the level selection; in "
          "the menu out of the options, \"no\" to the exit question, else the exit question"},
-        {"F12", "a screenshot into the pictures folder ($XDG_PICTURES_DIR, else ~/Pictures); its path is printed"},
+        {"F12",
+         "a screenshot into the pictures folder ($XDG_PICTURES_DIR, else the one in ~/.config/user-dirs.dirs, "
+         "else ~/Pictures); its path is printed"},
     };
     return rows;
 }
@@ -194,6 +197,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         good = good && !value.empty();
         if (!good) {
             error = "bad value for " + name + ": '" + value + "'";
+            if (name == "--level") error += " (A.L: area A from 1 to 8, level L from 1 to 12)";
             return false;
         }
     }

@@ -12,6 +12,7 @@
 #include "host/desktop/Startup.h"
 #include "host/desktop/WindowSession.h"
 #include "host/jni/DesktopShell.h"
+#include "host/runner/PackageLocator.h"
 #include "host/runner/SessionRecorder.h"
 #include "host/runner/TouchScript.h"
 
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     host::configureEngine(options);
+    if (const std::string fault = host::packageFault(); !fault.empty()) {
+        std::fprintf(stderr, "fizzlecrate: %s\n", fault.c_str());
+        return 1;
+    }
     host::setDesktopDeviceName(options.deviceName);
     host::DesktopShellOptions shellOptions;
     shellOptions.verbose = options.verbose;

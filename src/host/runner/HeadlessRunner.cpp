@@ -31,6 +31,10 @@ unsigned long HeadlessRunner::run(unsigned long frames, const std::function<void
 }
 
 void HeadlessRunner::setDrawsEveryFrame(bool every) {
+    const unsigned long frame = engine::Director::getInstance()->getFrameCount();
+    if (!every && _drawsEveryFrame) _skippingSince = frame;
+    // Frames ran undrawn: the one on show is still owed its drawing until the next frame runs.
+    if (every && !_drawsEveryFrame && frame != _skippingSince) _undrawnFrame = frame;
     _drawsEveryFrame = every;
     _lateDrawnFrame = ~0ul;
     // Nobody hears a run that nobody watches: its sounds keep their time unmixed.
@@ -41,11 +45,13 @@ void HeadlessRunner::setDrawsEveryFrame(bool every) {
 
 void HeadlessRunner::drawSkippedFrame() {
     engine::Director* director = engine::Director::getInstance();
-    if (_drawsEveryFrame || !_renderer || _lateDrawnFrame == director->getFrameCount()) return;
+    const unsigned long frame = director->getFrameCount();
+    const bool undrawn = !_drawsEveryFrame || frame == _undrawnFrame;
+    if (!undrawn || !_renderer || _lateDrawnFrame == frame) return;
     director->setRenderer(_renderer.get());
     director->drawScene();
-    director->setRenderer(nullptr);
-    _lateDrawnFrame = director->getFrameCount();
+    director->setRenderer(_drawsEveryFrame ? _renderer.get() : nullptr);
+    _lateDrawnFrame = frame;
 }
 
 std::vector<uint8_t> HeadlessRunner::readPixels() {

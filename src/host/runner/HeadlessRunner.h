@@ -59,6 +59,9 @@ private:
     bool _drawsEveryFrame = true;
     // The director's frame count when a skipped frame was last drawn by drawSkippedFrame.
     unsigned long _lateDrawnFrame = ~0ul;
+    // The frame count when skipping began, and the undrawn frame left on show when it ended.
+    unsigned long _skippingSince = ~0ul;
+    unsigned long _undrawnFrame = ~0ul;
 };
 
 }  // namespace host

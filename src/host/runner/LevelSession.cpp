@@ -8,6 +8,7 @@
 #include "game/scenes/GameGui.h"
 #include "game/scenes/SceneGame.h"
 #include "game/world/cTumboPlayer.h"
+#include "game/world/cTumboPlayerController.h"
 
 namespace host {
 
@@ -47,14 +48,25 @@ void enterLevel(int area, int level) {
 LevelSession::LevelSession(HeadlessRunner& runner, int windowWidth, int windowHeight, int area, int level)
     : _runner(runner), _mapping(windowWidth, windowHeight), _area(area), _level(level) {}
 
+void LevelSession::countLaunch(const cTumboPlayerController& controller) {
+    const bool launched = controller._phase == cTumboPlayerController::kLaunched;
+    // A ball stays launched until the next touch; a new ball launched is a new shot.
+    if (launched && (!_launched || controller._ball != _launchedBall)) ++_shots;
+    _launched = launched;
+    if (launched) _launchedBall = controller._ball;
+}
+
 void LevelSession::observe(float dt, LevelResult& result) {
     SceneGame* scene = gameScene();
     if (!scene || _decided) return;
     if (scene->_level) result.timeAllowed = static_cast<float>(scene->_level->_time);
-    if (scene->_player) result.points = scene->_player->getPoints();
+    if (scene->_player) {
+        result.points = scene->_player->getPoints();
+        countLaunch(*scene->_player->_controller);
+    }
     switch (scene->_state) {
         case SceneGame::kStatePlaying:
-            result.timeUsed += dt;
+            _timeUsed += dt;
             break;
         case SceneGame::kStateCompleted:
             result.outcome = LevelOutcome::Cleared;
@@ -76,6 +88,7 @@ void LevelSession::observe(float dt, LevelResult& result) {
 
 LevelResult LevelSession::run(const LevelPlan& plan, const std::function<void(unsigned long)>& afterFrame) {
     LevelResult result;
+    result.timeUsed = _timeUsed;
     _decided = false;
     result.area = _area;
     result.level = _level;
@@ -101,12 +114,13 @@ LevelResult LevelSession::run(const LevelPlan& plan, const std::function<void(un
         ++done;
         const bool decidedBefore = _decided;
         observe(dt, result);
+        result.timeUsed = _timeUsed;
         if (afterFrame) afterFrame(done);
         if (decidedBefore && --tail == 0) break;
         if (!decidedBefore && _decided && tail == 0) break;
     }
     _runner.setDrawsEveryFrame(drewEveryFrame);
-    if (_player) result.shots = _player->getShots();
+    result.shots = _shots;
     result.frames = done;
     return result;
 }

@@ -6,6 +6,9 @@
 #include "host/runner/HeadlessRunner.h"
 #include "host/runner/ScreenMapping.h"
 
+class cTumboBall;
+class cTumboPlayerController;
+
 namespace host {
 
 // How a level played to its end came out.
@@ -27,7 +30,8 @@ struct LevelResult {
     LevelOutcome outcome = LevelOutcome::Unfinished;
     // Stars the clock gave at the end (0 unless cleared).
     int stars = 0;
-    // Seconds of play the clock counted, and the level's clock.
+    // Seconds of play the clock counted since the session began (over all its
+    // runs), and the level's clock.
     float timeUsed = 0.0f;
     float timeAllowed = 0.0f;
     int shots = 0;
@@ -67,6 +71,8 @@ public:
 
 private:
     void observe(float dt, LevelResult& result);
+    // Counts the shots from the board, so that a replayed script counts them as its player did.
+    void countLaunch(const cTumboPlayerController& controller);
 
     HeadlessRunner& _runner;
     ScreenMapping _mapping;
@@ -74,6 +80,11 @@ private:
     int _level;
     autoplay::AutoPlayer* _player = nullptr;
     bool _decided = false;
+    // The level's clock goes on from one run to the next.
+    float _timeUsed = 0.0f;
+    int _shots = 0;
+    bool _launched = false;
+    const cTumboBall* _launchedBall = nullptr;
 };
 
 }  // namespace host
