@@ -49,6 +49,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fizzle_web_pointer(int phase, int pointerId
     g_session->pointer(static_cast<host::PointerTouches::Phase>(phase), pointerId, x, y);
 }
 
+// The canvas's new backing store in device pixels (the window, the phone turned, the address bar).
+extern "C" EMSCRIPTEN_KEEPALIVE void fizzle_web_resize(int width, int height) {
+    if (g_session) g_session->resize(width, height);
+}
+
 // Runs frames at the fixed frame time; only with ?manual-frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void fizzle_web_run_frames(int count) {
     if (g_session && g_session->manualFrames()) g_session->runFrames(count);

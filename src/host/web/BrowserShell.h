@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace host {
+
+// What the phone's Java shell does, done by the browser: web pages and the
+// store open in a new tab, mail in the mail program, a post to the social
+// network goes to the browser's share sheet (else the page's link is copied),
+// and the social gaming service, which a page has not, says it is offline.
+// Registered over the desktop stand-in's handlers of the same names, which
+// keeps the rest (the stand-in's scores and achievements). Answers to the game
+// come a frame later, as a phone's do.
+class BrowserShell {
+public:
+    BrowserShell();
+    ~BrowserShell();
+    BrowserShell(const BrowserShell&) = delete;
+    BrowserShell& operator=(const BrowserShell&) = delete;
+
+    // Delivers the answers of the requests made before this call.
+    void deliverAnswers();
+
+private:
+    std::vector<std::function<void()>> _answers;
+};
+
+}  // namespace host
