@@ -1,6 +1,6 @@
 // The page around the game: the canvas's size and place, the start-up screen,
 // the pointers, and the writable folder kept in the browser's IndexedDB. The
-// game's files come from web/game-files.js.
+// game's files and its screen's size come from web/game-files.js, in the page.
 
 (function () {
   var canvas = document.getElementById("canvas");
@@ -8,20 +8,8 @@
   var note = document.getElementById("startup-note");
   var notice = document.getElementById("notice");
   var DATA_DIR = "/data";
-  // The game is portrait: on wider windows than a tablet's 3:4 it keeps that shape.
-  var WIDEST_ASPECT = 3 / 4;
   var NOTICE_SECONDS = 4;
-
-  // The game's screen in device pixels, chosen once (the game measures its screen
-  // at start), whole pixels rounded down so that nothing is resampled.
-  function gameSize(cssWidth, cssHeight, ratio) {
-    cssWidth = Math.max(1, cssWidth);
-    cssHeight = Math.max(1, cssHeight);
-    if (cssWidth / cssHeight > WIDEST_ASPECT) cssWidth = cssHeight * WIDEST_ASPECT;
-    return { width: Math.max(1, Math.floor(cssWidth * ratio)), height: Math.max(1, Math.floor(cssHeight * ratio)) };
-  }
-  var game = gameSize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
-  Module.fizzleGameSize = game;
+  var game = Module.fizzleGameSize;
 
   // The canvas covers the window and its backing store has the window's device
   // pixels (rounded down); the game letterboxes its screen into it at each present.
@@ -32,7 +20,7 @@
     canvas.style.width = width / ratio + "px";
     canvas.style.height = height / ratio + "px";
     if (Module.fizzleStarted && Module._fizzle_web_resize) Module._fizzle_web_resize(width, height);
-    if (Module.fizzleFiles) Module.fizzleFiles.shapeChanged(gameSize(window.innerWidth, window.innerHeight, ratio));
+    Module.fizzleFiles.shapeChanged(Module.fizzleGameSizeFor(window.innerWidth, window.innerHeight, ratio));
   }
   fitCanvas();
   window.addEventListener("resize", fitCanvas);
@@ -45,6 +33,8 @@
 
   Module.fizzleGameStarted = function () {
     Module.fizzleStarted = true;
+    // Milliseconds from the start of the page's loading, for the first-visit test.
+    Module.fizzleFirstFrameAt = performance.now();
     startup.classList.add("gone");
     canvas.focus();
     fitCanvas();
@@ -226,10 +216,13 @@
     document.addEventListener(name, stop, { passive: false });
   });
 
-  // Installable and offline: the worker caches the game for the next visit.
-  if ("serviceWorker" in navigator && window.isSecureContext) {
+  // Installable and offline: the worker caches the game for the next visit. It is
+  // registered once the game has all its files, so that it takes nothing from the
+  // bandwidth of the first visit's start.
+  Module.fizzleKeepOffline = function () {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register("sw.js").catch(function (error) {
       console.warn("fizzlecrate: no offline copy: " + error);
     });
-  }
+  };
 })();

@@ -1,8 +1,10 @@
-// The game's files: assets.json names the packs (web/pack-assets.py). Before the
+// The game's files: Module.fizzleAssets names the packs (web/pack-assets.py). Before the
 // game starts the page fetches the pack every shape needs and the start pack of
 // the art set the screen's shape uses; the rest of that set follows after the
-// first frame. Should the game open one of those files before its pack is in,
-// the pack is fetched there and then, so the game never misses a file. Each pack
+// first frame, which stays on screen until it is in (the game opens it all in
+// its first frames). Should the game open one of those files before its pack is
+// in (a driver's frames), the pack is fetched there and then, so the game never
+// misses a file. Each pack
 // fetched goes into the offline copy too. A shape change during play fetches the
 // other art set for the offline copy, for the next start in that shape.
 
@@ -10,28 +12,41 @@
   var bar = document.getElementById("startup-bar");
   // The game's own rule: tall screens take the phone art, wider ones the tablet's.
   var TALL_ASPECT = 1.5;
+  // The game is portrait: on wider windows than a tablet's 3:4 it keeps that shape.
+  var WIDEST_ASPECT = 3 / 4;
+
+  // The game's screen in device pixels for a window, whole pixels rounded down so
+  // that nothing is resampled. Chosen once: the game measures its screen at start.
+  Module.fizzleGameSizeFor = function (cssWidth, cssHeight, ratio) {
+    cssWidth = Math.max(1, cssWidth);
+    cssHeight = Math.max(1, cssHeight);
+    if (cssWidth / cssHeight > WIDEST_ASPECT) cssWidth = cssHeight * WIDEST_ASPECT;
+    return { width: Math.max(1, Math.floor(cssWidth * ratio)), height: Math.max(1, Math.floor(cssHeight * ratio)) };
+  };
+  Module.fizzleGameSize = Module.fizzleGameSizeFor(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
 
   function artSet(size) {
     return size.height / size.width >= TALL_ASPECT ? "iphone" : "ipad";
   }
 
-  var index = null;
+  var index = Module.fizzleAssets;
   var cache = null;
-  var shownSet = null;
   var cachedSets = {};
   var waiting = {};
   var pendingCount = 0;
   var unhook = null;
 
   function openCache() {
-    if (!window.caches || !index) return Promise.resolve(null);
+    if (!window.caches) return Promise.resolve(null);
     return caches.open("fizzlecrate-" + index.version).catch(function () {
       return null;
     });
   }
 
   function store(url, response) {
-    if (cache) cache.put(url, response).catch(function () {});
+    cacheOpened.then(function () {
+      if (cache) return cache.put(url, response);
+    }).catch(function () {});
   }
 
   // Fetches one pack's bytes, counting them into progress(bytes).
@@ -131,7 +146,7 @@
 
   // Every pack of a set into the offline copy (a set the game does not show now).
   function keepForLater(set) {
-    if (!index || !index.sets[set] || cachedSets[set] || !cache) return;
+    if (!index.sets[set] || cachedSets[set] || !cache) return;
     cachedSets[set] = true;
     [index.sets[set].start, index.sets[set].later].forEach(function (pack) {
       cache.match(pack.url).then(function (hit) {
@@ -146,47 +161,71 @@
     shapeChanged: function (size) {
       if (shownSet && artSet(size) !== shownSet) keepForLater(artSet(size));
     },
+    // Whether the offline copy holds the page and every pack of the art set shown.
+    offlineReady: function () {
+      if (!cache || !navigator.serviceWorker || !navigator.serviceWorker.controller) return Promise.resolve(false);
+      var set = index.sets[shownSet];
+      var urls = ["./", "index.html", "index.js", "index.wasm", index.common.url, set.start.url, set.later.url];
+      return Promise.all(urls.map(function (url) {
+        return cache.match(url);
+      })).then(function (hits) {
+        return hits.every(Boolean);
+      });
+    },
   };
+
+  // Fetched from the page's start, beside the game's code, not after it.
+  var loaded = 0;
+  var total = 1;
+  var progress = function (bytes) {
+    loaded += bytes;
+    bar.style.width = Math.min(100, (100 * loaded) / total) + "%";
+  };
+  var shownSet = artSet(Module.fizzleGameSize);
+  var packs = [index.common, index.sets[shownSet].start];
+  total = packs[0].size + packs[1].size;
+  // The offline copy opens beside the first fetches, which do not wait for it.
+  var cacheOpened = openCache().then(function (opened) {
+    cache = opened;
+  });
+  var first = Promise.all(packs.map(function (pack) {
+    return fetchPack(pack, progress);
+  })).then(function (bytes) {
+    return { packs: packs, bytes: bytes };
+  });
+
+  // The rest of the art set; the game's clock starts when it is in (pageHasAllFiles).
+  function fetchLater() {
+    var later = index.sets[shownSet].later;
+    var done = function () {
+      cachedSets[shownSet] = true;
+      Module.fizzleAllFiles = true;
+      Module.fizzleKeepOffline();
+    };
+    fetchPack(later, function () {}).then(function (bytes) {
+      arrived(later, bytes);
+      done();
+    }).catch(function (error) {
+      console.warn("fizzlecrate: " + error + "; trying once more");
+      fetchNow(later);
+      if (waiting[later.files.length ? later.files[0][0] : ""]) {
+        Module.fizzleNotice("Some of the game's files could not be fetched: check the connection and reload.");
+      }
+      done();
+    });
+  }
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     addRunDependency("fizzle-files");
-    var loaded = 0;
-    var total = 1;
-    var progress = function (bytes) {
-      loaded += bytes;
-      bar.style.width = Math.min(100, (100 * loaded) / total) + "%";
-    };
-    fetch("assets.json").then(function (response) {
-      if (!response.ok) throw new Error("assets.json: " + response.status);
-      return response.json();
-    }).then(function (json) {
-      index = json;
-      shownSet = artSet(Module.fizzleGameSize);
-      return openCache();
-    }).then(function (opened) {
-      cache = opened;
-      var set = index.sets[shownSet];
-      var first = [index.common, set.start];
-      total = first[0].size + first[1].size;
-      return Promise.all(first.map(function (pack) {
-        return fetchPack(pack, progress);
-      })).then(function (all) {
-        install(first[0], all[0]);
-        install(first[1], all[1]);
-        awaitPack(set.later);
-        removeRunDependency("fizzle-files");
-        // After the first frame, so that it does not wait for these bytes.
-        requestAnimationFrame(function () {
-          fetchPack(set.later, function () {}).then(function (bytes) {
-            arrived(set.later, bytes);
-            cachedSets[shownSet] = true;
-            Module.fizzleAllFiles = true;
-          }).catch(function (error) {
-            console.warn("fizzlecrate: " + error + " (fetched when the game needs it)");
-          });
-        });
+    first.then(function (got) {
+      got.packs.forEach(function (pack, i) {
+        install(pack, got.bytes[i]);
       });
+      awaitPack(index.sets[shownSet].later);
+      removeRunDependency("fizzle-files");
+      // After the first frame, so that it does not wait for these bytes.
+      requestAnimationFrame(fetchLater);
     }).catch(function (error) {
       Module.fizzleGameFailed(String(error && error.message ? error.message : error));
     });

@@ -13,7 +13,8 @@ import xml.etree.ElementTree as ElementTree
 from PIL import Image
 
 BACKGROUND = (0x1b, 0x2a, 0x17, 255)
-SIZES = (192, 512)
+# The page's own small icon, and the home screen's.
+SIZES = (32, 192, 512)
 SAFE_SHARE = 0.8
 
 

@@ -4,9 +4,11 @@
 The package's files go into packs the page fetches and writes into the game's
 file system: one with what every screen shape needs (the levels, the fallback
 font), and for each art set one to start with and one fetched after the first
-frame (web/later-assets.txt). assets.json lists the packs and their files and
-carries the build's version, which names the service worker's cache. Every
-served file that shrinks gets a .gz and a .br beside it for web/serve.py.
+frame (web/later-assets.txt). The page (index.html) is written from its
+template with the list of the packs and their files and web/game-files.js in
+it, so that it starts fetching at once; the list carries the build's version,
+which names the service worker's cache. Every served file that shrinks gets a
+.gz and a .br beside it for web/serve.py.
 """
 
 import argparse
@@ -21,7 +23,7 @@ import sys
 # Smaller than this share of the original, a compressed copy is worth its bytes.
 WORTH_COMPRESSING = 0.95
 # What the page fetches; the rest of the build folder (CMake's files) is not served.
-SERVED = ("index.html", "index.js", "index.wasm", "assets.json", "sw.js", "manifest.webmanifest")
+SERVED = ("index.html", "index.js", "index.wasm", "sw.js", "manifest.webmanifest")
 
 
 def read_later(path):
@@ -96,8 +98,8 @@ def compress(path):
             os.remove(path + suffix)
 
 
-def version_of(out_dir, names):
-    digest = hashlib.sha256()
+def version_of(out_dir, names, page):
+    digest = hashlib.sha256(page.encode())
     for name in names:
         with open(os.path.join(out_dir, name), "rb") as data:
             digest.update(name.encode() + b"\0" + data.read())
@@ -109,27 +111,35 @@ def main():
     parser.add_argument("--package", required=True)
     parser.add_argument("--font", required=True, help="the fallback font, kept at its own path")
     parser.add_argument("--later", required=True, help="the list of what comes after the first frame")
+    parser.add_argument("--page", required=True, help="the page's template")
+    parser.add_argument("--game-files", required=True, help="the script that fetches the packs")
     parser.add_argument("--sw", required=True, help="the service worker's source")
     parser.add_argument("--out", required=True, help="the build folder")
     args = parser.parse_args()
     packs = pack_all(args.package, args.font, read_later(args.later), args.out)
     pack_urls = [packs["common"]["url"]] + [p["url"] for s in packs["sets"].values() for p in s.values()]
-    shell = [name for name in SERVED if name not in ("assets.json", "sw.js") and os.path.exists(os.path.join(args.out, name))]
+    built = ["index.js", "index.wasm", "manifest.webmanifest"]
     icons = sorted("icons/" + name for name in os.listdir(os.path.join(args.out, "icons")))
-    packs["version"] = version_of(args.out, shell + icons + pack_urls)
-    with open(os.path.join(args.out, "assets.json"), "w") as out:
-        json.dump(packs, out, separators=(",", ":"))
+    with open(args.page) as source:
+        page = source.read()
+    with open(args.game_files) as source:
+        game_files = source.read()
+    packs["version"] = version_of(args.out, built + icons + pack_urls, page + game_files)
+    # Inside a script element: no "<" may end it early.
+    listing = json.dumps(packs, separators=(",", ":")).replace("<", "\\u003c")
+    page = page.replace("@ASSETS@", listing).replace("@GAME_FILES@", game_files)
+    with open(os.path.join(args.out, "index.html"), "w") as out:
+        out.write(page)
     # The worker caches the page's own files when it is installed; the packs are
     # cached by the page as it fetches them, so none is fetched twice.
     with open(args.sw) as source:
         worker = source.read()
     worker = worker.replace("@VERSION@", packs["version"]).replace(
-        "@SHELL@", json.dumps(["./"] + shell + ["assets.json"] + icons + [packs["common"]["url"]]))
+        "@SHELL@", json.dumps(["./", "index.html"] + built + icons + [packs["common"]["url"]]))
     with open(os.path.join(args.out, "sw.js"), "w") as out:
         out.write(worker)
     for name in SERVED + tuple(pack_urls):
-        if os.path.exists(os.path.join(args.out, name)):
-            compress(os.path.join(args.out, name))
+        compress(os.path.join(args.out, name))
     return 0
 
 

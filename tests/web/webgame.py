@@ -3,7 +3,9 @@ game opened in Chromium as a phone, touch scripts played through the browser's
 touch events, the native headless runner's reference frames, and comparisons."""
 
 import base64
+import json
 import os
+import re
 import subprocess
 import sys
 import threading
@@ -59,6 +61,15 @@ class Phone:
 
     def __str__(self):
         return "%dx%d at %g" % (self.width, self.height, self.ratio)
+
+
+def assets_index(web_dir):
+    """The list of the packs that the build wrote into its page."""
+    with open(os.path.join(web_dir, "index.html")) as page:
+        found = re.search(r"fizzleAssets: (\{.*?\}) \};", page.read())
+    if not found:
+        raise SystemExit("no list of packs in %s/index.html" % web_dir)
+    return json.loads(found.group(1))
 
 
 def read_script(path):
@@ -129,7 +140,8 @@ def game_url(server, query="?manual-frames"):
 
 def open_game(browser, url):
     browser.call("Page.navigate", url=url)
-    browser.wait_for("typeof Module !== 'undefined' && Module.fizzleStarted === true", what="the game to start")
+    browser.wait_for("typeof Module !== 'undefined' && Module.fizzleStarted === true && Module.fizzleAllFiles === true",
+                     what="the game to start with all its files")
 
 
 def frame_count(browser):

@@ -32,6 +32,10 @@ EM_JS(void, fizzle_open_mail, (const char* body), {
     window.open("mailto:?body=" + encodeURIComponent(UTF8ToString(body)), "_blank", "noopener");
 });
 
+EM_JS(int, fizzle_page_has_all_files, (), {
+    return Module.fizzleAllFiles ? 1 : 0;
+});
+
 EM_JS(void, fizzle_share_text, (const char* title, const char* text), {
     if (Module.fizzleShare) Module.fizzleShare(UTF8ToString(title), UTF8ToString(text));
 });
@@ -84,6 +88,8 @@ void shareText(const std::string& title, const std::string& text) { fizzle_share
 void showNotice(const std::string& text) { fizzle_show_notice(text.c_str()); }
 
 void leavePage() { fizzle_leave_page(); }
+
+bool pageHasAllFiles() { return fizzle_page_has_all_files() != 0; }
 
 void hideStartupScreen() { fizzle_hide_startup_screen(); }
 

@@ -25,6 +25,9 @@ void shareText(const std::string& title, const std::string& text);
 void showNotice(const std::string& text);
 // Leaves the game for the page's own start, once the saves are stored.
 void leavePage();
+// Whether the page has put every file of the game's art set in place (the
+// rest of the set comes after the first frame).
+bool pageHasAllFiles();
 // Takes the start-up screen away: the game draws from now on.
 void hideStartupScreen();
 // Tells the player on the start-up screen that the game could not start, and why.

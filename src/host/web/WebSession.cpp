@@ -91,7 +91,15 @@ void WebSession::showGame() {
 
 void WebSession::animationFrame(double dt) {
     if (_manualFrames || !_visible || _left) return;
-    if (_loop.getFrame() == 0 || dt <= 0.0) {
+    // The first frame shows while the rest of the game's files come; the game's
+    // clock starts when they are in, with one frame interval.
+    bool starting = _loop.getFrame() == 0;
+    if (!_allFiles && !starting) {
+        _allFiles = pageHasAllFiles();
+        if (!_allFiles) return;
+        starting = true;
+    }
+    if (starting || dt <= 0.0) {
         dt = engine::Director::getInstance()->getAnimationInterval();
     } else {
         _intervals.add(dt * 1000.0);

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<DesktopShell> _shell;
     std::unique_ptr<BrowserShell> _browser;
     bool _shown = false;
+    bool _allFiles = false;
     bool _left = false;
     FrameLoop _loop;
     PointerTouches _touches;
