@@ -42,17 +42,23 @@ class Phone:
         width = min(self.width, self.height * 3 / 4)
         return int(width * self.ratio), int(self.height * self.ratio)
 
-    def to_css(self, x, y):
-        """A logical point in CSS pixels, as the game lays its space on a screen this size."""
-        width, height = self.pixels
+    @property
+    def backing(self):
+        """The canvas's backing store: the window's whole device pixels."""
+        return int(self.width * self.ratio), int(self.height * self.ratio)
+
+    def to_css(self, x, y, game=None):
+        """A logical point in CSS pixels, as the game lays its space on its screen (game, in pixels:
+        this phone's own unless the game started on another) letterboxed into this window."""
+        width, height = game or self.pixels
         scale_x = width / LOGICAL_WIDTH
         if height / width >= TALL_ASPECT:
             scale_y, offset_y = width * TALL_ASPECT / LOGICAL_HEIGHT, (height - width * TALL_ASPECT) * 0.5
         else:
             scale_y, offset_y = height / LOGICAL_HEIGHT, 0.0
-        # The game's screen sits centred in the canvas, which covers the window.
-        left = (int(self.width * self.ratio) - width) / 2
-        return (x * scale_x + left) / self.ratio, (y * scale_y + offset_y) / self.ratio
+        box = letterbox((width, height), self.backing)
+        return ((box[0] + (x * scale_x) * box[2] / width) / self.ratio,
+                (box[1] + (y * scale_y + offset_y) * box[3] / height) / self.ratio)
 
     def emulate(self, browser):
         browser.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
@@ -61,6 +67,13 @@ class Phone:
 
     def __str__(self):
         return "%dx%d at %g" % (self.width, self.height, self.ratio)
+
+
+def letterbox(game, window):
+    """(x, y, width, height) of the game's screen scaled to fit the window, centred."""
+    scale = min(window[0] / game[0], window[1] / game[1])
+    width, height = game[0] * scale, game[1] * scale
+    return (window[0] - width) / 2, (window[1] - height) / 2, width, height
 
 
 def assets_index(web_dir):
@@ -159,12 +172,13 @@ class Player:
     """Plays touches through the browser's touch events, each before its frame."""
 
     def __init__(self, browser, phone):
-        self.browser, self.phone = browser, phone
+        # The window may change; the game's screen stays the size it started with.
+        self.browser, self.phone, self.game = browser, phone, phone.pixels
         self.delivered = int(browser.evaluate("Module.fizzlePointerEvents || 0"))
         self.last = None
 
     def touch(self, phase, x, y):
-        px, py = self.phone.to_css(x, y)
+        px, py = self.phone.to_css(x, y, self.game)
         points = [] if phase in ("up", "cancel") else [{"x": px, "y": py, "id": 0}]
         if phase == "up" and self.last and (abs(self.last[0] - px) > 1e-3 or abs(self.last[1] - py) > 1e-3):
             # A finger lifts where it last was; get there first if the script lifts elsewhere.
