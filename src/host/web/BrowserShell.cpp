@@ -14,6 +14,8 @@ namespace host {
 namespace {
 
 constexpr const char* kPlatform = "com/quillon/platform/Platform";
+constexpr const char* kStoreApp = "market://details?";
+constexpr const char* kStoreWeb = "https://play.google.com/store/apps/details?";
 using Arguments = std::vector<engine::BridgeValue>;
 
 // The handlers replaced here, as (name, signature).
@@ -32,7 +34,7 @@ BrowserShell::BrowserShell() {
         bridge->setHandler(kPlatform, method.first, method.second, std::move(handler));
     };
     on(kMethods[0], [](const Arguments& args) {
-        openWebAddress(args[0].asString());
+        openWebAddress(browserAddress(args[0].asString()));
         return engine::BridgeValue();
     });
     on(kMethods[1], [](const Arguments& args) {
@@ -41,7 +43,7 @@ BrowserShell::BrowserShell() {
     });
     // The publisher's other games are on its store page.
     on(kMethods[2], [](const Arguments&) {
-        openWebAddress(frw::platform::settings::getInstance()->storeLink());
+        openWebAddress(browserAddress(frw::platform::settings::getInstance()->storeLink()));
         return engine::BridgeValue();
     });
     on(kMethods[3], [this](const Arguments&) {
@@ -64,6 +66,12 @@ BrowserShell::BrowserShell() {
 BrowserShell::~BrowserShell() {
     engine::StaticMethodBridge* bridge = engine::StaticMethodBridge::getInstance();
     for (const auto& method : kMethods) bridge->removeHandler(kPlatform, method.first, method.second);
+}
+
+std::string browserAddress(const std::string& link) {
+    const std::string app = kStoreApp;
+    if (link.compare(0, app.size(), app) == 0) return kStoreWeb + link.substr(app.size());
+    return link;
 }
 
 void BrowserShell::deliverAnswers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -25,5 +26,10 @@ public:
 private:
     std::vector<std::function<void()>> _answers;
 };
+
+// The address a browser can open for a link of the game: a store link of the
+// phone's app store ("market://details?id=...") becomes the store's web page;
+// anything else is left as it is (the page opens only http and https).
+std::string browserAddress(const std::string& link);
 
 }  // namespace host
