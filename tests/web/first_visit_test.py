@@ -12,6 +12,7 @@ emulateNetworkConditions), and checks that
   given (the best of a few fresh visits, since the machine's other work slows
   the browser too);
 - once the rest of the art set is in, the service worker's copy holds the game,
+  Chromium finds the page installable (its own check, the one Lighthouse reports),
   and the page reloaded with the network off starts and plays on.
 
 The figures go to a small report for the benchmark table.
@@ -110,6 +111,9 @@ def main():
                         failures.append("%s came with Content-Encoding %r" % (name, encoding))
                 browser.wait_for("Module.fizzleAllFiles === true", timeout=60, what="the rest of the art set")
                 browser.wait_for("Module.fizzleFiles.offlineReady()", timeout=60, what="the offline copy")
+                errors = browser.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+                if errors:
+                    failures.append("not installable: %s" % "; ".join(e.get("errorId", "?") for e in errors))
                 later, _ = wire(browser)
                 visit_bytes = start_bytes + sum(later.values())
                 fetched_other = [url for url in list(sizes) + list(later) if any(url.endswith(o) for o in other)]
