@@ -8,7 +8,9 @@ another size and pixel density, then turns it back. After each change the canvas
 backing store has the window's whole device pixels (rounded down) and the game's
 last frame shows at once, letterboxed (black bands where the shapes differ), with
 no frame run and no reload. The finger's moves go on through the changes, and the
-session ends on the frame the native runner draws: no touch was lost.
+session ends on the frame the native runner draws: no touch was lost. The turn to
+landscape calls for the other art set, which goes into the offline copy for the
+next start in that shape.
 """
 
 import argparse
@@ -89,6 +91,10 @@ def main():
             browser_png = os.path.join(out, "browser.png")
             webgame.screenshot(browser, browser_png, START)
             failures += webgame.check_frame("the last frame after the changes", browser_png, native_png, out)
+            browser.wait_for("caches.open('fizzlecrate-' + Module.fizzleAssets.version).then(cache => Promise.all("
+                             "[cache.match(Module.fizzleAssets.sets.ipad.start.url), "
+                             "cache.match(Module.fizzleAssets.sets.ipad.later.url)])).then(hits => hits.every(Boolean))",
+                             timeout=60, what="the other art set in the offline copy after the turn")
             if browser.evaluate("performance.getEntriesByType('navigation').length") != 1:
                 failures.append("the page was reloaded")
             failures += webgame.page_errors(browser)

@@ -71,16 +71,14 @@ def main():
     parser.add_argument("--out", required=True, help="folder for the frames and the frame-time report")
     parser.add_argument("--phone", default="360x640", type=parse_phone,
                         help="CSS size and device pixel ratio, WxH[@RATIO]")
-    parser.add_argument("--frames", type=int, help="play the script up to this frame only, and check its frame")
+    parser.add_argument("--session-only", action="store_true",
+                        help="the session, its last frame and its files only: no reload, no free frames")
     args = parser.parse_args()
     phone = args.phone
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
     touches, last_frame = webgame.read_script(args.script)
-    if args.frames is not None:
-        touches = [touch for touch in touches if touch[0] <= args.frames]
-        last_frame = args.frames
-    full = args.frames is None
+    full = not args.session_only
 
     work = tempfile.mkdtemp(prefix="fizzle-web-test-")
     player = os.path.abspath(args.player)
@@ -99,7 +97,8 @@ def main():
     url = webgame.game_url(server)
     failures = []
     try:
-        with Chromium(phone.width, phone.height) as browser:
+        # Many frames at a phone's density keep a CPU-drawn browser busy for a while.
+        with Chromium(phone.width, phone.height, timeout=300) as browser:
             browser.call("Page.enable")
             browser.call("Runtime.enable")
             phone.emulate(browser)

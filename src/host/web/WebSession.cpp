@@ -13,7 +13,6 @@
 #include "frw/snd/manager.h"
 #include "host/desktop/CanvasWindowBackend.h"
 #include "host/desktop/Startup.h"
-#include "host/jni/DesktopShell.h"
 #include "host/web/BrowserShell.h"
 #include "host/web/WebPage.h"
 
@@ -33,7 +32,7 @@ WebSession::WebSession(const Options& options, bool manualFrames)
       _touches(_loop) {}
 
 WebSession::~WebSession() {
-    _browser.reset();
+    _shell.reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     _renderer.reset();
     _backend.reset();
@@ -63,11 +62,7 @@ bool WebSession::start(std::string& reason) {
     director->setWindowSize(_options.width, _options.height);
     director->setRenderer(_renderer.get());
 
-    DesktopShellOptions shellOptions;
-    shellOptions.verbose = _options.verbose;
-    shellOptions.refuse = _options.refuseSocial;
-    _shell = std::make_unique<DesktopShell>(shellOptions);
-    _browser = std::make_unique<BrowserShell>();
+    _shell = std::make_unique<BrowserShell>();
     // Without a device the sounds play out in game time, as in the headless runner.
     if (!_manualFrames) frw::snd::manager::useOutput(std::make_unique<audio::SdlOutput>());
     // The engine's stand-in application makes itself the current one when it is
@@ -118,7 +113,7 @@ void WebSession::runFrame(float dt) {
             engine::TextureCache::getInstance()->reloadAllTextures();
         }
     }
-    _browser->deliverAnswers();
+    _shell->deliverAnswers();
     const double begin = emscripten_get_now();
     _loop.runFrame(dt);
     _times.add(emscripten_get_now() - begin);

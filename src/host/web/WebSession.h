@@ -18,13 +18,12 @@ namespace host {
 
 class BrowserShell;
 class CanvasWindowBackend;
-class DesktopShell;
 
 // The game in the page's canvas: an SDL window on the canvas, the engine's
 // renderer drawing the game's screen (the options' size in device pixels) and
 // letterboxing it into the canvas's backing store, whatever size the page gives
-// that, the shared frame loop, the page's pointers as touches, and the desktop's
-// stand-in for the Java shell with what a browser can do in its place. With
+// that, the shared frame loop, the page's pointers as touches, and what a
+// browser can do in the place of the phone's Java shell. With
 // manual frames there is no audio device, and frames run only when asked, at
 // the fixed frame time.
 class WebSession {
@@ -69,8 +68,7 @@ private:
     SDL_Window* _window = nullptr;
     std::unique_ptr<CanvasWindowBackend> _backend;
     std::unique_ptr<engine::Renderer> _renderer;
-    std::unique_ptr<DesktopShell> _shell;
-    std::unique_ptr<BrowserShell> _browser;
+    std::unique_ptr<BrowserShell> _shell;
     bool _shown = false;
     bool _allFiles = false;
     bool _left = false;

@@ -8,7 +8,7 @@
 #include "engine/platform/Application.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Startup.h"
-#include "host/jni/DesktopShell.h"
+#include "frw/platform/platform.h"
 #include "host/web/WebPage.h"
 #include "host/web/WebSession.h"
 
@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
     }
     if (options.language.empty()) options.language = preferredLanguage();
     host::configureEngine(options);
-    host::setDesktopDeviceName(std::string("Web browser"));
+    // What a phone's system properties say of it, which the game's texts name.
+    frw::platform::OS_SetSystemProperty("ro.product.manufacturer", "Web browser");
+    frw::platform::OS_SetSystemProperty("ro.product.model", "");
 
     const bool manualFrames = host::pageWantsManualFrames();
     g_session = std::make_unique<host::WebSession>(options, manualFrames);
