@@ -11,8 +11,8 @@
 #include "game/scenes/SceneFixture.h"
 #include "host/desktop/CanvasWindowBackend.h"
 #include "host/desktop/MutableOutput.h"
-#include "host/desktop/Startup.h"
 #include "host/desktop/WindowControls.h"
+#include "host/runner/Startup.h"
 
 namespace {
 

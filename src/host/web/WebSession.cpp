@@ -12,7 +12,7 @@
 #include "engine/texture/TextureCache.h"
 #include "frw/snd/manager.h"
 #include "host/desktop/CanvasWindowBackend.h"
-#include "host/desktop/Startup.h"
+#include "host/runner/Startup.h"
 #include "host/web/BrowserShell.h"
 #include "host/web/WebPage.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "host/desktop/Options.h"
 #include "host/runner/FrameLoop.h"
+#include "host/runner/Options.h"
 #include "host/web/FrameTimes.h"
 #include "host/web/PointerTouches.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/platform/Application.h"
-#include "host/desktop/Options.h"
-#include "host/desktop/Startup.h"
 #include "frw/platform/platform.h"
+#include "host/runner/Options.h"
+#include "host/runner/Startup.h"
 #include "host/web/WebPage.h"
 #include "host/web/WebSession.h"
 
