@@ -109,7 +109,8 @@ def main():
             webgame.Player(browser, phone).play(touches, last_frame)
             browser_png = os.path.join(out, "browser.png")
             webgame.screenshot(browser, browser_png, phone)
-            failures += webgame.check_frame("the last frame at %s" % phone, browser_png, native_png, out)
+            block = webgame.block_for(phone)
+            failures += webgame.check_frame("the last frame at %s" % phone, browser_png, native_png, out, block)
 
             frames = webgame.frame_count(browser)
             run_and_draw = [browser.evaluate("Module._fizzle_web_frame_stats(%d)" % p) for p in (50, 99)]
@@ -126,7 +127,7 @@ def main():
                 returning_png = os.path.join(out, "browser-returning.png")
                 webgame.screenshot(browser, returning_png, phone)
                 failures += webgame.check_frame("the returning player's frame", returning_png, native_returning_png,
-                                                out)
+                                                out, block)
                 browser.wait_for("Module.fizzleDataSaved()", timeout=30, what="the files to reach IndexedDB")
                 failures += webgame.check_files("playing on, the page wrote", webgame.page_files(browser),
                                                 "the native run", native_returning_files)

@@ -21,6 +21,8 @@ LOGICAL_WIDTH, LOGICAL_HEIGHT, TALL_ASPECT = 320.0, 480.0, 1.5
 # The frames are compared in blocks of 4 x 4 pixels, averaged, since WebGL and the
 # native software renderer sample textures a little differently at edges. A block
 # differs past BLOCK_TOLERANCE in any channel; so many may, none past BLOCK_LIMIT.
+# At a phone's density a block covers the same part of the screen (4 x 4 CSS
+# pixels): the edges, where the two samplings differ, are as many pixels wider.
 # (A frame 8 frames away, with the ball in the finger, differs in about 1% of the
 # blocks, up to 192; the same frame in about 0.2%, up to 96.)
 BLOCK = 4
@@ -202,14 +204,19 @@ class Player:
         run_frames_to(self.browser, last_frame + 1)
 
 
-def compare_frames(browser_png, native_png, difference_png):
+def block_for(phone):
+    """The side of a comparison block at the phone's density, in pixels."""
+    return max(BLOCK, int(round(BLOCK * phone.ratio)))
+
+
+def compare_frames(browser_png, native_png, difference_png, block=BLOCK):
     """The share of blocks that differ past the tolerance, and the largest difference."""
     ours = Image.open(browser_png).convert("RGB")
     theirs = Image.open(native_png).convert("RGB")
     if ours.size != theirs.size:
         raise AssertionError("frame sizes differ: %s in the browser, %s native" % (ours.size, theirs.size))
     ImageChops.difference(ours, theirs).save(difference_png)
-    blocks = (ours.size[0] // BLOCK, ours.size[1] // BLOCK)
+    blocks = (ours.size[0] // block, ours.size[1] // block)
     difference = ImageChops.difference(ours.resize(blocks, Image.BOX), theirs.resize(blocks, Image.BOX))
     channels = difference.split()
     worst = ImageChops.lighter(ImageChops.lighter(channels[0], channels[1]), channels[2])
@@ -228,11 +235,12 @@ def screenshot(browser, path, phone):
         picture.crop((0, 0) + expected).save(path)
 
 
-def check_frame(what, browser_png, native_png, out):
+def check_frame(what, browser_png, native_png, out, block=BLOCK):
     """Compares a browser frame with the native one; the failures, if any."""
     name = os.path.splitext(os.path.basename(browser_png))[0].replace("browser", "difference")
-    share, largest = compare_frames(browser_png, native_png, os.path.join(out, name + ".png"))
-    print("%s: %.2f%% of the blocks differ from the native frame, by %d at most" % (what, 100 * share, largest))
+    share, largest = compare_frames(browser_png, native_png, os.path.join(out, name + ".png"), block)
+    print("%s: %.2f%% of the blocks of %d pixels differ from the native frame, by %d at most"
+          % (what, 100 * share, block, largest))
     if share > MOST_DIFFERENT_SHARE or largest > BLOCK_LIMIT:
         return ["%s differs from the native one in %.2f%% of its blocks, by %d at most (see %s)"
                 % (what, 100 * share, largest, out)]
