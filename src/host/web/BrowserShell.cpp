@@ -52,7 +52,8 @@ BrowserShell::BrowserShell() {
     });
     on("SocialSystem_AchievementsSubmit", "(I)V", [this](const Arguments& args) {
         const int id = args[0].asInt();
-        _answers.push_back([id] { Java_com_quillon_swarmwrapper_SwarmWrapper_onSwarmAchievementsError(nullptr, nullptr, id); });
+        _answers.push_back(
+            [id] { Java_com_quillon_swarmwrapper_SwarmWrapper_onSwarmAchievementsError(nullptr, nullptr, id); });
         return engine::BridgeValue();
     });
     on("SocialSystem_FacebookAlloc", "()V", quiet);
