@@ -1,6 +1,7 @@
 # The game in the browser: `make web` builds $(WEB_BUILD)/ (index.html, index.js,
-# index.wasm, index.data) with Debian's Emscripten; `make web-test` plays the first
-# session in headless Chromium and compares it with the native headless run.
+# index.wasm, the packs under assets/, their compressed copies, the manifest and the
+# service worker) with Debian's Emscripten; `make web-test` plays it in headless
+# Chromium as phones and a tablet and compares it with the native headless run.
 WEB_BUILD ?= build-web
 WEB_CACHE ?= $(if $(XDG_CACHE_HOME),$(XDG_CACHE_HOME),$(HOME)/.cache)/fizzlecrate-web
 WEB_CMAKE_FLAGS ?=
@@ -20,7 +21,7 @@ web: web-deps
 	@emcmake cmake -S src/host/web -B $(WEB_BUILD) -DFIZZLE_WEB_PREFIX="$(WEB_CACHE)/prefix" \
 	  -DFIZZLE_NATIVE_PLAYER="$(abspath $(BUILD))/fizzlecrate" $(WEB_CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
-	@echo "web: serve $(WEB_BUILD)/ over http, e.g. python3 -m http.server -d $(WEB_BUILD) 8000"
+	@echo "web: serve $(WEB_BUILD)/ with its compressed copies: python3 web/serve.py $(WEB_BUILD)"
 
 web-test: web build
 	cd $(WEB_BUILD) && ctest -L web --output-on-failure

@@ -1,51 +1,43 @@
 // The page around the game: the canvas's size and place, the start-up screen,
-// the pointers, and the writable folder kept in the browser's IndexedDB.
+// the pointers, and the writable folder kept in the browser's IndexedDB. The
+// game's files and its screen's size come from web/game-files.js, in the page.
 
 (function () {
   var canvas = document.getElementById("canvas");
   var startup = document.getElementById("startup");
-  var bar = document.getElementById("startup-bar");
   var note = document.getElementById("startup-note");
+  var notice = document.getElementById("notice");
   var DATA_DIR = "/data";
-  // The game is portrait: on wider windows than a tablet's 3:4 it keeps that shape.
-  var WIDEST_ASPECT = 3 / 4;
+  var NOTICE_SECONDS = 4;
+  var game = Module.fizzleGameSize;
 
-  // The game's window in device pixels, chosen once: the game measures its screen at start.
-  var ratio = window.devicePixelRatio || 1;
-  var cssWidth = Math.max(1, window.innerWidth);
-  var cssHeight = Math.max(1, window.innerHeight);
-  if (cssWidth / cssHeight > WIDEST_ASPECT) cssWidth = cssHeight * WIDEST_ASPECT;
-  var pixelWidth = Math.max(1, Math.round(cssWidth * ratio));
-  var pixelHeight = Math.max(1, Math.round(cssHeight * ratio));
-
-  // Keeps the canvas as large as the window allows at the game's shape, centred.
-  function layout() {
-    var scale = Math.min(window.innerWidth / pixelWidth, window.innerHeight / pixelHeight);
-    var width = pixelWidth * scale;
-    var height = pixelHeight * scale;
-    canvas.style.width = width + "px";
-    canvas.style.height = height + "px";
-    canvas.style.left = (window.innerWidth - width) / 2 + "px";
-    canvas.style.top = (window.innerHeight - height) / 2 + "px";
+  // The canvas covers the window and its backing store has the window's device
+  // pixels (rounded down); the game letterboxes its screen into it at each present.
+  function fitCanvas() {
+    var ratio = window.devicePixelRatio || 1;
+    var width = Math.max(1, Math.floor(window.innerWidth * ratio));
+    var height = Math.max(1, Math.floor(window.innerHeight * ratio));
+    canvas.style.width = width / ratio + "px";
+    canvas.style.height = height / ratio + "px";
+    if (Module.fizzleStarted && Module._fizzle_web_resize) Module._fizzle_web_resize(width, height);
+    Module.fizzleFiles.shapeChanged(Module.fizzleGameSizeFor(window.innerWidth, window.innerHeight, ratio));
   }
-  layout();
-  window.addEventListener("resize", layout);
+  fitCanvas();
+  window.addEventListener("resize", fitCanvas);
+  // The address bar and the keyboard change the visual viewport, not always the window.
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fitCanvas);
+  window.addEventListener("orientationchange", fitCanvas);
 
   Module.canvas = canvas;
-  Module.arguments = ["--size", pixelWidth + "x" + pixelHeight, "--data", DATA_DIR + "/", "--package", "/package"];
+  Module.arguments = ["--size", game.width + "x" + game.height, "--data", DATA_DIR + "/", "--package", "/package"];
 
-  Module.setStatus = function (text) {
-    var progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
-    if (progress) {
-      bar.style.width = Math.min(100, (100 * Number(progress[1])) / Math.max(1, Number(progress[2]))) + "%";
-      note.textContent = "Loading…";
-    }
-  };
   Module.fizzleGameStarted = function () {
     Module.fizzleStarted = true;
-    bar.style.width = "100%";
+    // Milliseconds from the start of the page's loading, for the first-visit test.
+    Module.fizzleFirstFrameAt = performance.now();
     startup.classList.add("gone");
     canvas.focus();
+    fitCanvas();
   };
   Module.fizzleGameFailed = function (reason) {
     startup.classList.remove("gone");
@@ -53,6 +45,52 @@
   };
   Module.onAbort = function (what) {
     Module.fizzleGameFailed(String(what));
+  };
+
+  // A short line over the game (a copied link, a service that is not there).
+  var noticeTimer = 0;
+  Module.fizzleNotice = function (text) {
+    notice.textContent = text;
+    notice.classList.add("shown");
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function () {
+      notice.classList.remove("shown");
+    }, NOTICE_SECONDS * 1000);
+  };
+
+  // Shares the page with the game's text: the phone's share sheet where the browser
+  // has one, else the link on the clipboard (or at least shown).
+  Module.fizzleShare = function (title, text) {
+    var url = location.origin + location.pathname;
+    if (navigator.share) {
+      navigator.share({ title: title, text: text, url: url }).catch(function () {
+        // The player closed the sheet: nothing to tell.
+      });
+      return;
+    }
+    var told = function () {
+      Module.fizzleNotice("Link copied: " + url);
+    };
+    var shown = function () {
+      Module.fizzleNotice("Share this page: " + url);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(url).then(told, shown);
+    } else {
+      shown();
+    }
+  };
+
+  // Exit in a browser: back to the page's start once the saves are in IndexedDB.
+  Module.fizzleLeave = function () {
+    var leave = function () {
+      if (Module.fizzleDataSaved()) {
+        location.replace(location.pathname);
+      } else {
+        setTimeout(leave, 50);
+      }
+    };
+    leave();
   };
 
   // The writable folder: read from IndexedDB before the game starts, written back
@@ -127,7 +165,7 @@
     });
   });
 
-  // Fingers and the mouse's main button, in canvas pixels, to the game's touches.
+  // Fingers and the mouse's main button, in backing-store pixels, to the game's touches.
   var PHASE = { down: 0, move: 1, up: 2, cancel: 3 };
   function sendPointer(phase, event) {
     if (!Module._fizzle_web_pointer) return;
@@ -177,4 +215,14 @@
   ["touchstart", "touchmove", "touchend", "gesturestart", "dblclick", "contextmenu", "selectstart"].forEach(function (name) {
     document.addEventListener(name, stop, { passive: false });
   });
+
+  // Installable and offline: the worker caches the game for the next visit. It is
+  // registered once the game has all its files, so that it takes nothing from the
+  // bandwidth of the first visit's start.
+  Module.fizzleKeepOffline = function () {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("fizzlecrate: no offline copy: " + error);
+    });
+  };
 })();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/desktop/ManPage.h"
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 namespace {
 

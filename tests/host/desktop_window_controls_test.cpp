@@ -11,9 +11,9 @@
 #include "game/scenes/SceneFixture.h"
 #include "host/desktop/CanvasWindowBackend.h"
 #include "host/desktop/MutableOutput.h"
-#include "host/desktop/Startup.h"
 #include "host/desktop/WindowControls.h"
 #include "host/runner/SessionRecorder.h"
+#include "host/runner/Startup.h"
 #include "host/runner/TouchScript.h"
 
 namespace {

@@ -26,4 +26,17 @@ TEST(FrameTimesTest, OneSlowFrameInAHundredIsTheNinetyNinthPercentileOnlyPastIt)
     EXPECT_EQ(times.percentile(100), 40.0);
 }
 
+TEST(FrameTimesTest, KeepsOnlyTheLatestFrames) {
+    host::FrameTimes times(4);
+    for (double ms : {100.0, 90.0, 1.0, 2.0, 3.0, 4.0}) times.add(ms);
+    EXPECT_EQ(times.count(), 4u);
+    // The two slow frames were the oldest and are gone.
+    EXPECT_EQ(times.percentile(100), 4.0);
+    EXPECT_EQ(times.percentile(0), 1.0);
+    times.add(50.0);
+    EXPECT_EQ(times.count(), 4u);
+    EXPECT_EQ(times.percentile(100), 50.0);
+    EXPECT_EQ(times.percentile(25), 2.0);
+}
+
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "host/desktop/Startup.h"
 #include "host/runner/HeadlessRunner.h"
+#include "host/runner/Startup.h"
 #include "host/runner/StateHashes.h"
 
 namespace host {

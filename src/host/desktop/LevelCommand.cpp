@@ -6,9 +6,9 @@
 #include "game/LevelsManager.h"
 #include "game/MyDirector.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "host/desktop/Startup.h"
 #include "host/runner/HeadlessRunner.h"
 #include "host/runner/LevelSession.h"
+#include "host/runner/Startup.h"
 #include "host/runner/StateHashes.h"
 
 namespace host {

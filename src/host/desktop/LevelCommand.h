@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/desktop/HeadlessSession.h"
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 namespace host {
 

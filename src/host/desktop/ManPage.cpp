@@ -1,6 +1,6 @@
 #include "host/desktop/ManPage.h"
 
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 namespace host {
 

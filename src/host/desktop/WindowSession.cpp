@@ -14,11 +14,11 @@
 #include "frw/snd/manager.h"
 #include "host/desktop/CanvasWindowBackend.h"
 #include "host/desktop/MutableOutput.h"
-#include "host/desktop/Startup.h"
 #include "host/desktop/VideoDriver.h"
 #include "host/desktop/WindowControls.h"
 #include "host/runner/FrameLoop.h"
 #include "host/runner/FramePacing.h"
+#include "host/runner/Startup.h"
 
 namespace host {
 

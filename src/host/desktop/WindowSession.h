@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 namespace host {
 

@@ -8,12 +8,12 @@
 #include "engine/platform/FileUtils.h"
 #include "host/desktop/HeadlessSession.h"
 #include "host/desktop/LevelCommand.h"
-#include "host/desktop/Options.h"
-#include "host/desktop/Startup.h"
 #include "host/desktop/WindowSession.h"
 #include "host/jni/DesktopShell.h"
+#include "host/runner/Options.h"
 #include "host/runner/PackageLocator.h"
 #include "host/runner/SessionRecorder.h"
+#include "host/runner/Startup.h"
 #include "host/runner/TouchScript.h"
 
 namespace {

@@ -5,6 +5,15 @@
 
 namespace host {
 
+void FrameTimes::add(double milliseconds) {
+    if (_times.size() < _capacity) {
+        _times.push_back(milliseconds);
+        return;
+    }
+    _times[_next] = milliseconds;
+    _next = (_next + 1) % _capacity;
+}
+
 double FrameTimes::percentile(double percent) const {
     if (_times.empty()) return 0.0;
     std::vector<double> sorted = _times;

@@ -32,6 +32,22 @@ EM_JS(void, fizzle_open_mail, (const char* body), {
     window.open("mailto:?body=" + encodeURIComponent(UTF8ToString(body)), "_blank", "noopener");
 });
 
+EM_JS(int, fizzle_page_has_all_files, (), {
+    return Module.fizzleAllFiles ? 1 : 0;
+});
+
+EM_JS(void, fizzle_share_text, (const char* title, const char* text), {
+    if (Module.fizzleShare) Module.fizzleShare(UTF8ToString(title), UTF8ToString(text));
+});
+
+EM_JS(void, fizzle_show_notice, (const char* text), {
+    if (Module.fizzleNotice) Module.fizzleNotice(UTF8ToString(text));
+});
+
+EM_JS(void, fizzle_leave_page, (), {
+    if (Module.fizzleLeave) Module.fizzleLeave();
+});
+
 EM_JS(void, fizzle_hide_startup_screen, (), {
     if (Module.fizzleGameStarted) Module.fizzleGameStarted();
 });
@@ -66,6 +82,14 @@ bool pageWantsManualFrames() { return fizzle_page_wants_manual_frames() != 0; }
 bool openWebAddress(const std::string& address) { return fizzle_open_web_address(address.c_str()) != 0; }
 
 void openMail(const std::string& body) { fizzle_open_mail(body.c_str()); }
+
+void shareText(const std::string& title, const std::string& text) { fizzle_share_text(title.c_str(), text.c_str()); }
+
+void showNotice(const std::string& text) { fizzle_show_notice(text.c_str()); }
+
+void leavePage() { fizzle_leave_page(); }
+
+bool pageHasAllFiles() { return fizzle_page_has_all_files() != 0; }
 
 void hideStartupScreen() { fizzle_hide_startup_screen(); }
 

@@ -18,6 +18,16 @@ bool pageWantsManualFrames();
 bool openWebAddress(const std::string& address);
 // Opens the player's mail program with a new message holding the text.
 void openMail(const std::string& body);
+// Shares the page's link with a title and a text: the browser's share sheet
+// where it has one, else the link is copied and the player told so.
+void shareText(const std::string& title, const std::string& text);
+// Shows a short line over the game for a few seconds.
+void showNotice(const std::string& text);
+// Leaves the game for the page's own start, once the saves are stored.
+void leavePage();
+// Whether the page has put every file of the game's art set in place (the
+// rest of the set comes after the first frame).
+bool pageHasAllFiles();
 // Takes the start-up screen away: the game draws from now on.
 void hideStartupScreen();
 // Tells the player on the start-up screen that the game could not start, and why.

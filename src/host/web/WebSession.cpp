@@ -8,36 +8,20 @@
 #include "audio/sdl/SdlOutput.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/StaticMethodBridge.h"
 #include "engine/render/Renderer.h"
 #include "engine/texture/TextureCache.h"
 #include "frw/snd/manager.h"
-#include "host/desktop/Startup.h"
-#include "host/jni/DesktopShell.h"
-#include "host/web/PageCanvasBackend.h"
+#include "host/desktop/CanvasWindowBackend.h"
+#include "host/runner/Startup.h"
+#include "host/web/BrowserShell.h"
 #include "host/web/WebPage.h"
 
 namespace host {
 
 namespace {
 
-constexpr const char* kPlatform = "com/quillon/platform/Platform";
 // Longer gaps (the page was hidden, the tab was throttled) are not played out at once.
 constexpr double kLongestFrame = 0.25;
-
-// Where the desktop's stand-in would start a program, the browser opens the address.
-void openInBrowser() {
-    engine::StaticMethodBridge* bridge = engine::StaticMethodBridge::getInstance();
-    bridge->setHandler(kPlatform, "OpenUrl", "(Ljava/lang/String;)V", [](const std::vector<engine::BridgeValue>& args) {
-        openWebAddress(args[0].asString());
-        return engine::BridgeValue();
-    });
-    bridge->setHandler(kPlatform, "System_SendMail", "(Ljava/lang/String;)V",
-                       [](const std::vector<engine::BridgeValue>& args) {
-                           openMail(args[0].asString());
-                           return engine::BridgeValue();
-                       });
-}
 
 }  // namespace
 
@@ -48,6 +32,7 @@ WebSession::WebSession(const Options& options, bool manualFrames)
       _touches(_loop) {}
 
 WebSession::~WebSession() {
+    _shell.reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     _renderer.reset();
     _backend.reset();
@@ -67,7 +52,7 @@ bool WebSession::start(std::string& reason) {
         reason = SDL_GetError();
         return false;
     }
-    _backend = PageCanvasBackend::create(_window);
+    _backend = CanvasWindowBackend::create(_window, _options.width, _options.height);
     if (!_backend) {
         reason = SDL_GetError();
         return false;
@@ -77,11 +62,7 @@ bool WebSession::start(std::string& reason) {
     director->setWindowSize(_options.width, _options.height);
     director->setRenderer(_renderer.get());
 
-    DesktopShellOptions shellOptions;
-    shellOptions.verbose = _options.verbose;
-    shellOptions.refuse = _options.refuseSocial;
-    _shell = std::make_unique<DesktopShell>(shellOptions);
-    openInBrowser();
+    _shell = std::make_unique<BrowserShell>();
     // Without a device the sounds play out in game time, as in the headless runner.
     if (!_manualFrames) frw::snd::manager::useOutput(std::make_unique<audio::SdlOutput>());
     // The engine's stand-in application makes itself the current one when it is
@@ -92,13 +73,28 @@ bool WebSession::start(std::string& reason) {
         reason = "the application did not launch";
         return false;
     }
-    hideStartupScreen();
+    // A driver starts its frames when the game is ready; a player sees the first frame.
+    if (_manualFrames) showGame();
     return true;
 }
 
+void WebSession::showGame() {
+    if (_shown) return;
+    _shown = true;
+    hideStartupScreen();
+}
+
 void WebSession::animationFrame(double dt) {
-    if (_manualFrames || !_visible) return;
-    if (_loop.getFrame() == 0 || dt <= 0.0) {
+    if (_manualFrames || !_visible || _left) return;
+    // The first frame shows while the rest of the game's files come; the game's
+    // clock starts when they are in, with one frame interval.
+    bool starting = _loop.getFrame() == 0;
+    if (!_allFiles && !starting) {
+        _allFiles = pageHasAllFiles();
+        if (!_allFiles) return;
+        starting = true;
+    }
+    if (starting || dt <= 0.0) {
         dt = engine::Director::getInstance()->getAnimationInterval();
     } else {
         _intervals.add(dt * 1000.0);
@@ -107,7 +103,7 @@ void WebSession::animationFrame(double dt) {
 }
 
 void WebSession::runFrames(int count) {
-    for (int i = 0; i < count; ++i) runFrame(_loop.getDefaultFrameTime());
+    for (int i = 0; i < count && !_left; ++i) runFrame(_loop.getDefaultFrameTime());
 }
 
 void WebSession::runFrame(float dt) {
@@ -117,13 +113,33 @@ void WebSession::runFrame(float dt) {
             engine::TextureCache::getInstance()->reloadAllTextures();
         }
     }
+    _shell->deliverAnswers();
     const double begin = emscripten_get_now();
     _loop.runFrame(dt);
     _times.add(emscripten_get_now() - begin);
+    showGame();
+    // The game's exit: a page cannot close itself, it goes back to its start.
+    if (engine::Director::getInstance()->isEnded()) {
+        _left = true;
+        leavePage();
+    }
 }
 
 void WebSession::pointer(PointerTouches::Phase phase, long pointerId, float x, float y) {
-    _touches.handle(phase, pointerId, {x, y});
+    engine::Point game;
+    _backend->windowLetterbox().toCanvas(x, y, _options.width, _options.height, game.x, game.y);
+    _touches.handle(phase, pointerId, game);
+}
+
+void WebSession::resize(int width, int height) {
+    if (!_window || width <= 0 || height <= 0) return;
+    int now = 0;
+    int nowHeight = 0;
+    SDL_GetWindowSize(_window, &now, &nowHeight);
+    if (now == width && nowHeight == height) return;
+    SDL_SetWindowSize(_window, width, height);
+    // A new backing store starts empty: the last frame goes in it until the next one.
+    if (_loop.getFrame() > 0) _backend->present();
 }
 
 void WebSession::visibilityChanged(bool visible) {

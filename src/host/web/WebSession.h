@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "host/desktop/Options.h"
 #include "host/runner/FrameLoop.h"
+#include "host/runner/Options.h"
 #include "host/web/FrameTimes.h"
 #include "host/web/PointerTouches.h"
 
@@ -16,14 +16,16 @@ class Renderer;
 
 namespace host {
 
-class DesktopShell;
-class PageCanvasBackend;
+class BrowserShell;
+class CanvasWindowBackend;
 
-// The game in the page's canvas: an SDL window on the canvas at the options'
-// size in device pixels, the engine's renderer on it, the shared frame loop,
-// the page's pointers as touches, and the desktop's stand-in for the Java shell
-// with web pages and mail opened by the browser. With manual frames there is
-// no audio device, and frames run only when asked, at the fixed frame time.
+// The game in the page's canvas: an SDL window on the canvas, the engine's
+// renderer drawing the game's screen (the options' size in device pixels) and
+// letterboxing it into the canvas's backing store, whatever size the page gives
+// that, the shared frame loop, the page's pointers as touches, and what a
+// browser can do in the place of the phone's Java shell. With
+// manual frames there is no audio device, and frames run only when asked, at
+// the fixed frame time.
 class WebSession {
 public:
     WebSession(const Options& options, bool manualFrames);
@@ -41,8 +43,11 @@ public:
     // Runs frames at the fixed frame time (manual frames).
     void runFrames(int count);
 
-    // A pointer event of the page in canvas pixels.
+    // A pointer event of the page in backing-store pixels.
     void pointer(PointerTouches::Phase phase, long pointerId, float x, float y);
+    // The page gave the canvas a backing store of width x height device pixels:
+    // the last frame is shown again in it at once, letterboxed.
+    void resize(int width, int height);
     // The page was hidden (the phone went to another application) or shown again.
     void visibilityChanged(bool visible);
 
@@ -55,14 +60,18 @@ public:
 
 private:
     void runFrame(float dt);
+    void showGame();
 
     Options _options;
     bool _manualFrames;
     bool _visible = true;
     SDL_Window* _window = nullptr;
-    std::unique_ptr<PageCanvasBackend> _backend;
+    std::unique_ptr<CanvasWindowBackend> _backend;
     std::unique_ptr<engine::Renderer> _renderer;
-    std::unique_ptr<DesktopShell> _shell;
+    std::unique_ptr<BrowserShell> _shell;
+    bool _shown = false;
+    bool _allFiles = false;
+    bool _left = false;
     FrameLoop _loop;
     PointerTouches _touches;
     FrameTimes _times;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/platform/Application.h"
-#include "host/desktop/Options.h"
-#include "host/desktop/Startup.h"
-#include "host/jni/DesktopShell.h"
+#include "frw/platform/platform.h"
+#include "host/runner/Options.h"
+#include "host/runner/Startup.h"
 #include "host/web/WebPage.h"
 #include "host/web/WebSession.h"
 
@@ -49,6 +49,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fizzle_web_pointer(int phase, int pointerId
     g_session->pointer(static_cast<host::PointerTouches::Phase>(phase), pointerId, x, y);
 }
 
+// The canvas's new backing store in device pixels (the window, the phone turned, the address bar).
+extern "C" EMSCRIPTEN_KEEPALIVE void fizzle_web_resize(int width, int height) {
+    if (g_session) g_session->resize(width, height);
+}
+
 // Runs frames at the fixed frame time; only with ?manual-frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void fizzle_web_run_frames(int count) {
     if (g_session && g_session->manualFrames()) g_session->runFrames(count);
@@ -79,7 +84,9 @@ int main(int argc, char** argv) {
     }
     if (options.language.empty()) options.language = preferredLanguage();
     host::configureEngine(options);
-    host::setDesktopDeviceName(std::string("Web browser"));
+    // What a phone's system properties say of it, which the game's texts name.
+    frw::platform::OS_SetSystemProperty("ro.product.manufacturer", "Web browser");
+    frw::platform::OS_SetSystemProperty("ro.product.model", "");
 
     const bool manualFrames = host::pageWantsManualFrames();
     g_session = std::make_unique<host::WebSession>(options, manualFrames);

@@ -1,4 +1,4 @@
-#include "host/desktop/Startup.h"
+#include "host/runner/Startup.h"
 
 #include <SDL.h>
 

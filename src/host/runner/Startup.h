@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 #include <algorithm>
 #include <cctype>
