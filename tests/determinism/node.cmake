@@ -5,8 +5,10 @@
 # Included by the browser build's CMakeLists.txt.
 file(GLOB _replay_player_sources CONFIGURE_DEPENDS ${FIZZLE_ROOT}/src/host/desktop/*.cpp)
 # Already in the web core.
-list(REMOVE_ITEM _replay_player_sources ${FIZZLE_ROOT}/src/host/desktop/Startup.cpp
-  ${FIZZLE_ROOT}/src/host/desktop/Options.cpp ${FIZZLE_ROOT}/src/host/desktop/GameShortcuts.cpp)
+list(REMOVE_ITEM _replay_player_sources ${FIZZLE_ROOT}/src/host/desktop/CanvasWindowBackend.cpp
+  ${FIZZLE_ROOT}/src/host/desktop/Letterbox.cpp)
+# The desktop player stands in for the Java shell itself; the page's core has its own.
+list(APPEND _replay_player_sources ${FIZZLE_ROOT}/src/host/jni/DesktopShell.cpp)
 add_executable(fizzle_replay_node ${_replay_player_sources})
 target_link_libraries(fizzle_replay_node PRIVATE -Wl,--whole-archive fizzle_web_core -Wl,--no-whole-archive)
 target_link_options(fizzle_replay_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/desktop/Options.h"
+#include "host/runner/Options.h"
 
 namespace {
 
