@@ -4,12 +4,10 @@
 // Whatever the pages claim after the headers, the playback must stay inside
 // its buffers and end cleanly.
 
-#include "audio/Speaker.h"
-#include "audio/headless/NullOutput.h"
+#include "SpeakerRig.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -18,24 +16,13 @@ constexpr size_t kMaxInput = 1 << 20;
 constexpr int kMixFrames = 4096;
 constexpr int kMixPasses = 24;
 
-struct Rig {
-    Rig() {
-        auto output = std::make_unique<audio::NullOutput>();
-        out = output.get();
-        speaker = audio::Speaker::create(std::move(output));
-    }
-    audio::NullOutput* out;
-    std::unique_ptr<audio::Speaker> speaker;
-};
-
 }  // namespace
 
-// See ogg_fuzz.cpp: libvorbisfile loses 8 bytes on some refused headers.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile.so\n"; }
+FIZZLE_SUPPRESS_VORBISFILE_LEAK
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > kMaxInput) return 0;
-    static Rig rig;
+    static SpeakerRig rig;
     audio::Sound* sound = rig.speaker->createStreamedSound(data, size);
     if (!sound) return 0;
     if (sound->frames() == 0 || (sound->channels() != 1 && sound->channels() != 2)) __builtin_trap();
