@@ -4,6 +4,7 @@
 #include "frw/core/director.h"
 #include "game/autoplay/BoardView.h"
 #include "game/scenes/GameGui.h"
+#include "game/scenes/ResultButtons.h"
 #include "game/scenes/SceneGame.h"
 #include "game/scenes/SceneMenu.h"
 
@@ -136,7 +137,10 @@ void SceneWalker::inGame() {
             ++_won;
             _counted = true;
         }
-        if (_inScene % 90 == 0) _game.tap(160.0f, 240.0f);  // continue
+        if (_inScene % 90 == 0 && game->_continueButton) {
+            const engine::Point at = game->_continueButton->position();
+            _game.tap(at.x, at.y);
+        }
         return;
     }
     if (game->_state == SceneGame::kStatePaused) {
