@@ -14,7 +14,7 @@ failures=0
 while read -r package reason; do
   for mode in "" --headless --autoplay; do
     status=0
-    "$program" $mode --package "$package" --data "$work/data" --frames 5 >"$work/out" 2>"$work/err" || status=$?
+    ${FIZZLE_EMULATOR:-} "$program" $mode --package "$package" --data "$work/data" --frames 5 >"$work/out" 2>"$work/err" || status=$?
     if [ "$status" -ne 1 ] || ! grep -qF -- "$package" "$work/err" || ! grep -qF -- "$reason" "$work/err" ||
       [ -s "$work/out" ]; then
       echo "--package $package ${mode:-(window)}: exit $status, expected 1 and \"$reason\"; stderr:"

@@ -11,7 +11,12 @@ source_dir="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/root/build" "$work/home"
-ln -s "$program" "$work/root/build/fizzlecrate"
+if [ -n "${FIZZLE_EMULATOR:-}" ]; then
+  printf '#!/bin/sh\nexec %s "%s" "$@"\n' "$FIZZLE_EMULATOR" "$program" >"$work/root/build/fizzlecrate"
+  chmod +x "$work/root/build/fizzlecrate"
+else
+  ln -s "$program" "$work/root/build/fizzlecrate"
+fi
 ln -s "$source_dir/tests" "$work/root/tests"
 
 examples="$(awk '/^Examples, from the repository/ { on = 1; next }
