@@ -1,6 +1,7 @@
 """Playing levels with the automatic player and keeping what each attempt gave."""
 
 import os
+import shlex
 import subprocess
 import tempfile
 import shutil
@@ -71,7 +72,8 @@ def play(fizzlecrate, level, noise, think, seed):
     data = tempfile.mkdtemp(prefix="fizzle-levels-")
     try:
         # An argument list, never a shell: level names and paths are passed as they are.
-        command = [fizzlecrate, "--headless", "--autoplay", "--level", level, "--noise", fmt(noise),
+        # A cross build's player runs in the emulator FIZZLE_EMULATOR names, as the other tests' do.
+        command = shlex.split(os.environ.get("FIZZLE_EMULATOR", "")) + [fizzlecrate, "--headless", "--autoplay", "--level", level, "--noise", fmt(noise),
                    "--think", fmt(think), "--seed", str(seed), "--data", data]
         run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=False)
     finally:
