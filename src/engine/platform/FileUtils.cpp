@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -77,7 +78,14 @@ int openRegularFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int reason = errno;
+        std::fprintf(stderr, "files: %s cannot be examined (%s): not read\n", path.c_str(), std::strerror(reason));
+        ::close(fd);
+        errno = reason;
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
         if (!S_ISDIR(info.st_mode))
             std::fprintf(stderr, "files: %s is not a regular file (a FIFO or a device): not read\n", path.c_str());
         ::close(fd);
