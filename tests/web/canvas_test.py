@@ -101,9 +101,7 @@ def main():
     finally:
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    for failure in failures:
-        print("FAILED: " + failure)
-    return 1 if failures else 0
+    return webgame.report(failures)
 
 
 if __name__ == "__main__":

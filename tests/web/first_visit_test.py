@@ -138,9 +138,7 @@ def main():
                                                  visit_bytes / 1e6))
     finally:
         server.shutdown()
-    for failure in failures:
-        print("FAILED: " + failure)
-    return 1 if failures else 0
+    return webgame.report(failures)
 
 
 if __name__ == "__main__":

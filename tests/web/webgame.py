@@ -256,6 +256,13 @@ def check_files(what, files, expected_what, expected):
                                         {k: len(v) for k, v in expected.items()}, ", ".join(differing))]
 
 
+def report(failures):
+    """Prints each failure; the test's exit status."""
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures else 0
+
+
 def page_errors(browser):
     """What the page threw, as failures."""
     return ["the page threw: %s" % event["params"]["exceptionDetails"].get("text")
